@@ -1,0 +1,132 @@
+// The field tables: the one list of each record's fields, by their exact
+// names, read by the template engine, the JSON encoder and the dump.
+#include "model/fields.h"
+
+#include "util/json.h"
+
+namespace model {
+
+using util::toValue;
+
+#define FIELD(R, name) util::FieldDef<R>{#name, [](const R& r) { return toValue(r.name); }}
+
+const util::RecordType<WordSeparator>& wordSeparatorType() {
+    static const util::RecordType<WordSeparator> t{"model.WordSeparator",
+                                                   {FIELD(WordSeparator, W), FIELD(WordSeparator, S)}};
+    return t;
+}
+
+const util::RecordType<NameType>& nameTypeType() {
+    static const util::RecordType<NameType> t{
+        "model.NameType",
+        {FIELD(NameType, N), FIELD(NameType, T), FIELD(NameType, S), FIELD(NameType, I0), FIELD(NameType, I1),
+         FIELD(NameType, I2)}};
+    return t;
+}
+
+const util::RecordType<BeanMember>& beanMemberType() {
+    static const util::RecordType<BeanMember> t{
+        "model.BeanMember",
+        {FIELD(BeanMember, N), FIELD(BeanMember, T), FIELD(BeanMember, S), FIELD(BeanMember, P),
+         FIELD(BeanMember, Nlc), FIELD(BeanMember, I0), FIELD(BeanMember, I1), FIELD(BeanMember, I2),
+         FIELD(BeanMember, NullType), FIELD(BeanMember, ListFlag), FIELD(BeanMember, ListType),
+         FIELD(BeanMember, MapFlag), FIELD(BeanMember, MapKeyType), FIELD(BeanMember, MapValueType),
+         FIELD(BeanMember, MapValueTypeIsBuiltinGoType), FIELD(BeanMember, MapOfListsFlag)}};
+    return t;
+}
+
+const util::RecordType<Bean>& beanType() {
+    static const util::RecordType<Bean> t{
+        "model.Bean",
+        {FIELD(Bean, Name), FIELD(Bean, IsPlainBeanFlag), FIELD(Bean, Package), FIELD(Bean, PackageCompletePath),
+         FIELD(Bean, EnvelopeName), FIELD(Bean, BeanMemberList)},
+        {},
+        [](const Bean& r) { return String(r); }};
+    return t;
+}
+
+const util::RecordType<MapRt>& mapRtType() {
+    static const util::RecordType<MapRt> t{
+        "model.MapRt",
+        {FIELD(MapRt, ReturnedBy), FIELD(MapRt, KeyType), FIELD(MapRt, ValueType), FIELD(MapRt, IsPrimitiveValueType),
+         FIELD(MapRt, ReturnsMapOfListsFlag), FIELD(MapRt, IsValueTypeNullType), FIELD(MapRt, Package),
+         FIELD(MapRt, PackageCompletePath), FIELD(MapRt, EnvelopeName)},
+        {},
+        [](const MapRt& r) { return String(r); }};
+    return t;
+}
+
+const util::RecordType<Import>& importType() {
+    static const util::RecordType<Import> t{
+        "model.Import", {FIELD(Import, Name), FIELD(Import, IsBlank)}, {}, [](const Import& r) { return String(r); }};
+    return t;
+}
+
+namespace {
+
+// The function's Lookup is the envelope's map once the model is finished.
+util::Value funcLookup(const Func& r) {
+    static const LookupMap none;
+    return toValue(r.Lookup != nullptr ? *r.Lookup : none);
+}
+
+}  // namespace
+
+const util::RecordType<Func>& funcType() {
+    static const util::RecordType<Func> t{
+        "model.Func",
+        {FIELD(Func, Name), FIELD(Func, Namelc), FIELD(Func, AllParamList), FIELD(Func, AllParamInitCapList),
+         FIELD(Func, QueryParamList), FIELD(Func, QueryParamInitCapList), FIELD(Func, DbidParamList),
+         FIELD(Func, InjectionParamList), FIELD(Func, BatchParamFlag), FIELD(Func, BatchParamType),
+         FIELD(Func, BatchParamName), FIELD(Func, BatchParamBean), FIELD(Func, ReturnsVoidFlag),
+         FIELD(Func, ReturnType), FIELD(Func, ReturnTypeIsBuiltinGoType), FIELD(Func, ReturnsBlobFlag),
+         FIELD(Func, ReturnsClobFlag), FIELD(Func, ReturnsChanFlag), FIELD(Func, ReturnChanType),
+         FIELD(Func, ReturnsListFlag), FIELD(Func, ReturnListType), FIELD(Func, ReturnBean),
+         FIELD(Func, ReturnListTypeNullType), FIELD(Func, ReturnsMapFlag), FIELD(Func, ReturnMapKeyType),
+         FIELD(Func, ReturnMapValueType), FIELD(Func, ReturnMapValueTypeNullType), FIELD(Func, ReturnsMapOfListsFlag),
+         FIELD(Func, PayloadSql), FIELD(Func, PayloadSqlInjected), FIELD(Func, PayloadSqlJava),
+         FIELD(Func, PayloadSqlJavaInjected), FIELD(Func, PayloadGoFlag), FIELD(Func, PayloadGo),
+         FIELD(Func, Payload3PFlag), FIELD(Func, Payload3P), FIELD(Func, Payload3PSplit), FIELD(Func, PayloadRun),
+         FIELD(Func, PayloadRunPS), FIELD(Func, PayloadRunJava), FIELD(Func, PayloadRunJavaPS),
+         FIELD(Func, PayloadRunWS), FIELD(Func, PayloadRunWSPS), FIELD(Func, NoPayloadRunPSFlag),
+         FIELD(Func, NoPayloadRunJavaPSFlag), FIELD(Func, NoPayloadRunWSPSFlag), FIELD(Func, ApplyFlag),
+         FIELD(Func, ApplyBody), FIELD(Func, ApplyErrorFlag), FIELD(Func, ApplyError),
+         FIELD(Func, GenerateRunCodeFlag), FIELD(Func, GenerateRunJavaCodeFlag), FIELD(Func, GenerateRunWSCodeFlag),
+         FIELD(Func, HasInjectionParamFlag), util::FieldDef<Func>{"Lookup", funcLookup}, FIELD(Func, Flag),
+         FIELD(Func, Package), FIELD(Func, PackageCompletePath), FIELD(Func, EnvelopeName)},
+        {},
+        [](const Func& r) { return String(r); }};
+    return t;
+}
+
+const util::RecordType<Envelope>& envelopeType() {
+    static const util::RecordType<Envelope> t{
+        "model.Envelope",
+        {FIELD(Envelope, Name), FIELD(Envelope, Directory), FIELD(Envelope, SrcRootDirectory),
+         FIELD(Envelope, Package), FIELD(Envelope, PackageInitCap), FIELD(Envelope, PackageCompletePath),
+         FIELD(Envelope, BeanList), FIELD(Envelope, FuncList), FIELD(Envelope, BeanMemberList),
+         FIELD(Envelope, Lookup), FIELD(Envelope, GenerateRunCodeFlag), FIELD(Envelope, GenerateRunWSCodeFlag),
+         FIELD(Envelope, ImportList), FIELD(Envelope, Flag), FIELD(Envelope, PackageFlag),
+         FIELD(Envelope, PrimitiveReturnTypeSet), FIELD(Envelope, PrimitiveListReturnTypeSet),
+         FIELD(Envelope, MapReturnTypeList), FIELD(Envelope, NullTypeSet), FIELD(Envelope, ListOfNullTypeSet),
+         FIELD(Envelope, MapOfNullTypeSet), FIELD(Envelope, MapOfListsOfNullTypeSet)},
+        // ToJson: the whole envelope as JSON text (a byte slice, as the template sees it).
+        {util::FieldDef<Envelope>{"ToJson", [](const Envelope& r) { return util::Value::bytes(ToJson(r)); }}},
+        [](const Envelope& r) { return String(r); }};
+    return t;
+}
+
+#undef FIELD
+
+util::Value toValue(const WordSeparator& r) { return util::recordValue(r, wordSeparatorType()); }
+util::Value toValue(const NameType& r) { return util::recordValue(r, nameTypeType()); }
+util::Value toValue(const BeanMember& r) { return util::recordValue(r, beanMemberType()); }
+util::Value toValue(const Bean& r) { return util::recordValue(r, beanType()); }
+util::Value toValue(const MapRt& r) { return util::recordValue(r, mapRtType()); }
+util::Value toValue(const Import& r) { return util::recordValue(r, importType()); }
+util::Value toValue(const Func& r) { return util::recordValue(r, funcType()); }
+util::Value toValue(const Envelope& r) { return util::recordValue(r, envelopeType()); }
+
+std::string ToJson(const Envelope& r) { return util::ToJson(toValue(r)); }
+
+}  // namespace model

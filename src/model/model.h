@@ -1,0 +1,212 @@
+// The model of one definition file: plain records whose field names are the
+// names templates use. Each record has one field table (model/fields.cpp)
+// that the template engine, the JSON encoder and the dump read.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "util/result.h"
+#include "util/value.h"
+
+namespace model {
+
+using Text = std::string;
+using TextList = std::vector<std::string>;
+
+struct WordSeparator {
+    static constexpr const char* kTypeName = "model.WordSeparator";
+    Text W;
+    Text S;
+};
+
+struct NameType {
+    static constexpr const char* kTypeName = "model.NameType";
+    Text N;
+    Text T;
+    Text S;
+    int64_t I0 = 0;
+    int64_t I1 = 0;
+    int64_t I2 = 0;
+};
+
+struct BeanMember {
+    static constexpr const char* kTypeName = "model.BeanMember";
+    Text N;
+    Text T;
+    Text S;
+    bool P = false;
+    Text Nlc;
+    int64_t I0 = 0;
+    int64_t I1 = 0;
+    int64_t I2 = 0;
+    bool NullType = false;
+    bool ListFlag = false;
+    Text ListType;
+    bool MapFlag = false;
+    Text MapKeyType;
+    Text MapValueType;
+    bool MapValueTypeIsBuiltinGoType = false;
+    bool MapOfListsFlag = false;
+};
+
+struct Bean {
+    static constexpr const char* kTypeName = "model.Bean";
+    Text Name;
+    bool IsPlainBeanFlag = false;
+    Text Package;
+    Text PackageCompletePath;
+    Text EnvelopeName;
+    std::vector<BeanMember> BeanMemberList;
+};
+
+struct MapRt {
+    static constexpr const char* kTypeName = "model.MapRt";
+    Text ReturnedBy;
+    Text KeyType;
+    Text ValueType;
+    bool IsPrimitiveValueType = false;
+    bool ReturnsMapOfListsFlag = false;
+    bool IsValueTypeNullType = false;
+    Text Package;
+    Text PackageCompletePath;
+    Text EnvelopeName;
+};
+
+struct Import {
+    static constexpr const char* kTypeName = "model.Import";
+    Text Name;
+    bool IsBlank = false;
+};
+
+using LookupMap = std::map<std::string, std::string>;
+using FlagMap = std::map<std::string, int64_t>;
+
+struct Func {
+    static constexpr const char* kTypeName = "model.Func";
+    Text Name;
+    Text Namelc;
+    std::vector<NameType> AllParamList;
+    std::vector<NameType> AllParamInitCapList;
+    std::vector<NameType> QueryParamList;
+    std::vector<NameType> QueryParamInitCapList;
+    std::vector<NameType> DbidParamList;
+    std::vector<NameType> InjectionParamList;
+    bool BatchParamFlag = false;
+    Text BatchParamType;
+    Text BatchParamName;
+    Bean BatchParamBean;
+    bool ReturnsVoidFlag = false;
+    Text ReturnType;
+    bool ReturnTypeIsBuiltinGoType = false;
+    bool ReturnsBlobFlag = false;
+    bool ReturnsClobFlag = false;
+    bool ReturnsChanFlag = false;
+    Text ReturnChanType;
+    bool ReturnsListFlag = false;
+    Text ReturnListType;
+    Bean ReturnBean;
+    bool ReturnListTypeNullType = false;
+    bool ReturnsMapFlag = false;
+    Text ReturnMapKeyType;
+    Text ReturnMapValueType;
+    bool ReturnMapValueTypeNullType = false;
+    bool ReturnsMapOfListsFlag = false;
+    TextList PayloadSql;
+    TextList PayloadSqlInjected;
+    TextList PayloadSqlJava;
+    TextList PayloadSqlJavaInjected;
+    bool PayloadGoFlag = false;
+    Text PayloadGo;
+    bool Payload3PFlag = false;
+    Text Payload3P;
+    std::vector<WordSeparator> Payload3PSplit;
+    Text PayloadRun;
+    Text PayloadRunPS;
+    Text PayloadRunJava;
+    Text PayloadRunJavaPS;
+    Text PayloadRunWS;
+    Text PayloadRunWSPS;
+    bool NoPayloadRunPSFlag = false;
+    bool NoPayloadRunJavaPSFlag = false;
+    bool NoPayloadRunWSPSFlag = false;
+    bool ApplyFlag = false;
+    Text ApplyBody;
+    bool ApplyErrorFlag = false;
+    Text ApplyError;
+    bool GenerateRunCodeFlag = false;
+    bool GenerateRunJavaCodeFlag = false;
+    bool GenerateRunWSCodeFlag = false;
+    bool HasInjectionParamFlag = false;
+    // The Envelope's own lookup map once the model is finished; null before.
+    const LookupMap* Lookup = nullptr;
+    FlagMap Flag;
+    Text Package;
+    Text PackageCompletePath;
+    Text EnvelopeName;
+
+    // Gives the record a new, empty Flag map.
+    void Init() { Flag.clear(); }
+    // Sorts the parameters into the query, database-id and injection lists.
+    util::Status SetParams(const std::vector<NameType>& params);
+    // Completes the function once the whole definition is read.
+    util::Status PostPopulationProcess(const std::vector<Bean>& beans);
+};
+
+struct Envelope {
+    static constexpr const char* kTypeName = "model.Envelope";
+    Text Name;
+    Text Directory;
+    Text SrcRootDirectory;
+    Text Package;
+    Text PackageInitCap;
+    Text PackageCompletePath;
+    std::vector<Bean> BeanList;
+    std::vector<Func> FuncList;
+    std::vector<BeanMember> BeanMemberList;
+    LookupMap Lookup;
+    bool GenerateRunCodeFlag = false;
+    bool GenerateRunWSCodeFlag = false;
+    std::map<std::string, std::vector<Import>> ImportList;
+    FlagMap Flag;
+    FlagMap PackageFlag;
+    TextList PrimitiveReturnTypeSet;
+    TextList PrimitiveListReturnTypeSet;
+    std::vector<MapRt> MapReturnTypeList;
+    TextList NullTypeSet;
+    TextList ListOfNullTypeSet;
+    TextList MapOfNullTypeSet;
+    TextList MapOfListsOfNullTypeSet;
+
+    void Init(const Text& name, const Text& relativeDirectory, const Text& srcRootDirectory);
+    void AddBean(Bean b);
+    void AddFunc(const Func& m) { FuncList.push_back(m); }
+    // Completes the model once the whole definition is read.
+    util::Status PostPopulationProcess();
+    // Rejects the first record member whose type is a key of invalidTypes.
+    util::Status TypeValidation(const std::map<std::string, std::string>& invalidTypes) const;
+};
+
+// The records as template values, through their field tables.
+util::Value toValue(const WordSeparator& r);
+util::Value toValue(const NameType& r);
+util::Value toValue(const BeanMember& r);
+util::Value toValue(const Bean& r);
+util::Value toValue(const MapRt& r);
+util::Value toValue(const Import& r);
+util::Value toValue(const Func& r);
+util::Value toValue(const Envelope& r);
+
+// Text forms (the -1 dump).
+std::string String(const Import& r);
+std::string String(const MapRt& r);
+std::string String(const Bean& r);
+std::string String(const Func& r);
+std::string String(const Envelope& r);
+
+// The envelope as JSON: every field in declaration order, map keys sorted.
+std::string ToJson(const Envelope& r);
+
+}  // namespace model

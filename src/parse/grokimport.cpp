@@ -1,0 +1,104 @@
+// The import and unimport statements: `import KEY ( "path" _ "path" )`
+// adds entries to the import list KEY, `unimport KEY ( "path" )` removes them.
+#include <unordered_set>
+
+#include "parse/internal.h"
+#include "util/format.h"
+#include "util/text.h"
+
+namespace parse {
+
+namespace {
+
+struct Head {
+    std::string key;
+    std::string_view list;  // the text between the brackets, trimmed
+    size_t consumed = 0;
+};
+
+// The common head of import and unimport: the key and the list text.
+util::Result<Head> grokIdentifier(std::string_view identifier, const Rest& s, std::string_view errprefix,
+                                  bool trace) {
+    std::string_view text = s.str();
+    if (trace) {
+        if (text.size() <= 50)
+            traceOut(util::format("%s\n", text));
+        else
+            traceOut(util::format("%.50s...\n", text.substr(0, 200)));
+    }
+    util::Snip brackets = s.delimited("(", ")");
+    size_t open = brackets.start < 0 ? text.size() : static_cast<size_t>(brackets.start) - 1;
+    size_t keyword = text.find(identifier);
+    size_t from = keyword == std::string_view::npos ? 0 : keyword + identifier.size() + 1;
+    Head head;
+    head.key = std::string(util::TrimSpace(from <= open ? text.substr(from, open - from) : std::string_view()));
+    std::string bad = unacceptableRemainder(head.key, re().reAcceptAlnumUnderscore);
+    if (!bad.empty())
+        return util::Error{
+            util::format("%s: import key %q contains unacceptable characters: %q", errprefix, head.key, bad)};
+    if (trace) traceOut(util::format("key: %q\n", head.key));
+    head.list = util::TrimSpace(brackets.res);
+    if (head.list.empty()) return util::Error{util::format("%s: no import/noimport found.", errprefix)};
+    if (trace) traceOut(util::format("value: %q\n", head.list));
+    head.consumed = static_cast<size_t>(brackets.end) + 1;
+    return head;
+}
+
+}  // namespace
+
+util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool trace) {
+    if (trace) traceOut("grokImport()\n");
+    auto head = grokIdentifier("import", s, "import", trace);
+    if (!head) return head.error();
+    if (trace) traceOut(util::format("grokImport() valuestring: %s\n", head->list));
+    std::string bad = unacceptableRemainder(head->list, re().reAcceptAlnumSpaceUnderscoreDQParensDotSlash);
+    if (!bad.empty()) return util::Error{util::format("grokImport: unacceptable characters in import: %s", bad)};
+
+    if (trace) traceOut("grokImport() tracepoint 2\n");
+    std::vector<model::Import> entries = envelope.ImportList[head->key];
+    std::unordered_set<std::string> names;
+    for (const auto& e : entries) names.insert(e.Name);
+    if (trace) traceOut("grokImport() tracepoint 3\n");
+
+    auto elements = util::SplitDQOstring(head->list, "import");
+    if (!elements) return elements.error();
+    if (trace) traceOut("grokImport() tracepoint 4\n");
+
+    // A lone underscore marks the next entry as a blank import, if that entry is new.
+    bool blank = false;
+    for (std::string_view element : *elements) {
+        element = util::TrimSpace(element);
+        if (element == "_") {
+            blank = true;
+            continue;
+        }
+        if (element.empty()) continue;
+        if (names.insert(std::string(element)).second) entries.push_back({std::string(element), blank});
+        blank = false;
+    }
+    if (trace) traceOut("grokImport() tracepoint 5\n");
+    envelope.ImportList[head->key] = std::move(entries);
+    return head->consumed;
+}
+
+util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, bool trace) {
+    if (trace) traceOut("grokUnimport()\n");
+    auto head = grokIdentifier("unimport", s, "grokUnimport", trace);
+    if (!head) return head.error();
+    std::string bad = unacceptableRemainder(head->list, re().reAcceptAlnumSpaceUnderscoreDQParensDotSlash);
+    if (!bad.empty()) return util::Error{util::format("grokUnimport: unacceptable characters in unimport: %s", bad)};
+
+    std::vector<model::Import> entries = envelope.ImportList[head->key];
+    auto elements = util::SplitDQstring(head->list, "unimport");
+    if (!elements) return elements.error();
+    std::unordered_set<std::string> removed;
+    for (std::string_view element : *elements) {
+        element = util::TrimSpace(element);
+        if (!element.empty()) removed.insert(std::string(element));
+    }
+    std::erase_if(entries, [&](const model::Import& e) { return removed.count(e.Name) > 0; });
+    envelope.ImportList[head->key] = std::move(entries);
+    return head->consumed;
+}
+
+}  // namespace parse

@@ -1,0 +1,18 @@
+# Writes OUT, a C++ source holding the bytes of every DIR/<key>.tpl for the
+# keys in KEYS, so that the program carries the template files unchanged.
+set(body "// Generated from templates/*.tpl at build time; do not edit.\n#include \"templates/embedded.h\"\n\nnamespace templates {\n")
+set(table "")
+foreach(key IN LISTS KEYS)
+  set(path "${DIR}/${key}.tpl")
+  if(EXISTS "${path}")
+    file(READ "${path}" hex HEX)
+    string(LENGTH "${hex}" hexlen)
+    math(EXPR size "${hexlen} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND body "static const unsigned char k_${key}[] = {${bytes}0};\n")
+    string(APPEND table "    {\"${key}\", std::string_view(reinterpret_cast<const char*>(k_${key}), ${size})},\n")
+  endif()
+endforeach()
+string(APPEND body "\nconst std::vector<EmbeddedFile>& EmbeddedFiles() {\n    static const std::vector<EmbeddedFile> files = {\n${table}    };\n    return files;\n}\n\n}  // namespace templates\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
