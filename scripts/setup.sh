@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages cvdgen needs. With --test, also what the
+# tests need (Go, the PostgreSQL server and driver). Safe to run again.
+set -euo pipefail
+
+packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev)
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(golang-go golang-github-lib-pq-dev postgresql libbenchmark-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ "$(id -u)" -ne 0 ]] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get install -y "${missing[@]}" || { $sudo apt-get update && $sudo apt-get install -y "${missing[@]}"; }
