@@ -1,0 +1,53 @@
+// The generator's entry point: options, mode selection, collecting the
+// definition files and templates, and the pipeline of one definition file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace driver {
+
+// Template key -> template path.
+using TemplateMap = std::map<std::string, std::string>;
+
+// Runs the program; returns the exit status of a normal end (fatal errors
+// and option errors exit on the spot).
+int Main(int argc, char** argv);
+
+// The key of a template path: its base name up to the first ".tpl"
+// (template/old/a.tpl.tpl has the key "a"); the whole base name without one.
+std::string templateKeyOf(std::string_view templatePath);
+
+// A definition file's stem split at its dashes: the name is the stem up to
+// the last "-" (all of it without one), the key the stem after the first "-"
+// (empty without one).
+struct StemParts {
+    std::string envelopeName;
+    std::string templatekey;
+};
+StemParts splitStem(std::string_view stem);
+
+// The template path for a template key: the single template when there is
+// exactly one and the key is empty, otherwise the map's entry, or empty.
+std::string chooseTemplate(const TemplateMap& templatemap, const std::string& templatekey);
+
+// srcRootDirectory with a "/" appended unless it ends with one.
+std::string normaliseSrcRoot(std::string_view srcRootDirectory);
+
+// The directory of a definition file relative to the (normalised) source
+// root, always ending in "/": "./" for an empty directory, else the text after
+// the first occurrence of the root, or the whole directory when it holds none.
+std::string definitionRelativeDirectory(std::string_view definitionDirectory, std::string_view srcRootDirectory);
+
+// Takes one definition file from reading to the files written, printing
+// progress and trace lines; ends the process on the first error.
+void handleDefinitionFile(const std::string& definitionfilename, const TemplateMap& templatemap, bool oneFlag,
+                          bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
+                          bool trace);
+
+// The -s mode: the catalogue of built-in templates, or one of them.
+void listTemplates();
+void showTemplate(std::string_view show);
+
+}  // namespace driver

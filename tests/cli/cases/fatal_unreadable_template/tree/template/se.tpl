@@ -1,0 +1,1 @@
+not used with -t

@@ -1,0 +1,3 @@
+before «/*prefix
+// from the prefix
+*/» after

@@ -1,0 +1,74 @@
+#include "driver/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+TEST(Driver, DefinitionRelativeDirectory) {
+    struct Case {
+        std::string_view path;  // the definition file
+        std::string_view root;  // the source root as given
+        std::string_view want;
+    };
+    const Case cases[] = {
+        {"src/pkg/x-se.cvd", "src/", "pkg/"},
+        {"src/a/b/x-se.cvd", "src/", "a/b/"},
+        {"x-se.cvd", "src/", "./"},
+        {"src/x-se.cvd", "src/", "src/"},  // "src" does not hold "src/"
+        {"/data/proj/src/pkg/x-se.cvd", "src/", "pkg/"},
+        {"./pkg/x-se.cvd", "./", "pkg/"},
+        {"./x-se.cvd", "./", "./"},
+        {"src//pkg/x-se.cvd", "src/", "/pkg/"},  // found with -p src/
+        {"src/pkg/x-se.cvd", "src", "pkg/"},     // -p src: the root gets its "/"
+        {"lib/src/pkg/src/q/x.cvd", "src", "pkg/src/q/"},  // after the first occurrence
+        {"other/pkg/x.cvd", "src/", "other/pkg/"},
+        {"src/pkg/x.cvd", "src/pkg", "src/pkg/"},
+        {"src//x-se.cvd", "src/", "/"},  // -p src/, a file directly below: nothing left becomes "/"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " below " + std::string(c.root));
+        std::string dir(c.path.substr(0, c.path.rfind('/') == std::string_view::npos ? 0 : c.path.rfind('/')));
+        EXPECT_EQ(driver::definitionRelativeDirectory(dir, driver::normaliseSrcRoot(c.root)), c.want);
+    }
+}
+
+TEST(Driver, StemSplitsIntoEnvelopeNameAndTemplateKey) {
+    struct Case {
+        std::string_view stem, name, key;
+    };
+    const Case cases[] = {
+        {"orders-se", "orders", "se"}, {"a-b-c", "a-b", "b-c"}, {"orders", "orders", ""},
+        {"-se", "", "se"},             {"a-", "a", ""},         {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stem);
+        driver::StemParts p = driver::splitStem(c.stem);
+        EXPECT_EQ(p.envelopeName, c.name);
+        EXPECT_EQ(p.templatekey, c.key);
+    }
+}
+
+TEST(Driver, TemplateKeyIsBaseNameUpToFirstTpl) {
+    EXPECT_EQ(driver::templateKeyOf("template/se.tpl"), "se");
+    EXPECT_EQ(driver::templateKeyOf("template/old/a.tpl.tpl"), "a");
+    EXPECT_EQ(driver::templateKeyOf("template/.tpl"), "");
+    EXPECT_EQ(driver::templateKeyOf("x.tpl/se.tmpl"), "se.tmpl");  // no ".tpl" in the base name
+    EXPECT_EQ(driver::templateKeyOf("se.tplx"), "se");
+}
+
+TEST(Driver, ChooseTemplate) {
+    const driver::TemplateMap one = {{"se", "template/se.tpl"}};
+    const driver::TemplateMap two = {{"se", "template/se.tpl"}, {"s", "template/s.tpl"}};
+    const driver::TemplateMap withEmptyKey = {{"", "template/.tpl"}, {"s", "template/s.tpl"}};
+    EXPECT_EQ(driver::chooseTemplate(one, ""), "template/se.tpl");  // a file without a key uses the only one
+    EXPECT_EQ(driver::chooseTemplate(one, "se"), "template/se.tpl");
+    EXPECT_EQ(driver::chooseTemplate(one, "s"), "");
+    EXPECT_EQ(driver::chooseTemplate(two, "s"), "template/s.tpl");
+    EXPECT_EQ(driver::chooseTemplate(two, ""), "");
+    EXPECT_EQ(driver::chooseTemplate(withEmptyKey, ""), "template/.tpl");
+}
+
+}  // namespace
