@@ -1,0 +1,3 @@
+//FILE: a.txt
+first line
+«.Nmae»

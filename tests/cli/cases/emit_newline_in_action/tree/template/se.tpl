@@ -1,0 +1,2 @@
+«if
+.Name»x«end»

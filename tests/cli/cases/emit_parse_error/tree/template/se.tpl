@@ -1,0 +1,2 @@
+//FILE: a.txt
+x «if .Name» never closed

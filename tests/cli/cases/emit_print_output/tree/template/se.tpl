@@ -1,0 +1,6 @@
+//FILE: a.txt
+«.Name»   
+
+
+
+end
