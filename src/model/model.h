@@ -153,10 +153,12 @@ struct Func {
     util::Status SetParams(const std::vector<NameType>& params);
     // Completes the function once the whole definition is read.
     util::Status PostPopulationProcess(const std::vector<Bean>& beans);
+    // The same with the records by name (the one declared last for a repeated name).
+    util::Status PostPopulationProcess(const std::map<std::string, Bean>& beanMap);
 };
 
-struct Envelope {
-    static constexpr const char* kTypeName = "model.Envelope";
+// The envelope's fields; Envelope adds the operations.
+struct EnvelopeFields {
     Text Name;
     Text Directory;
     Text SrcRootDirectory;
@@ -179,6 +181,26 @@ struct Envelope {
     TextList ListOfNullTypeSet;
     TextList MapOfNullTypeSet;
     TextList MapOfListsOfNullTypeSet;
+};
+
+struct Envelope : EnvelopeFields {
+    static constexpr const char* kTypeName = "model.Envelope";
+
+    // Every function's Lookup is the envelope's own map: copies and moves
+    // re-point it at the map of the envelope they now belong to.
+    Envelope() = default;
+    Envelope(const Envelope& o) : EnvelopeFields(o) { relinkLookup(&o.Lookup); }
+    Envelope(Envelope&& o) noexcept : EnvelopeFields(std::move(o)) { relinkLookup(&o.Lookup); }
+    Envelope& operator=(const Envelope& o) {
+        EnvelopeFields::operator=(o);
+        relinkLookup(&o.Lookup);
+        return *this;
+    }
+    Envelope& operator=(Envelope&& o) noexcept {
+        EnvelopeFields::operator=(std::move(o));
+        relinkLookup(&o.Lookup);
+        return *this;
+    }
 
     void Init(const Text& name, const Text& relativeDirectory, const Text& srcRootDirectory);
     void AddBean(Bean b);
@@ -187,6 +209,12 @@ struct Envelope {
     util::Status PostPopulationProcess();
     // Rejects the first record member whose type is a key of invalidTypes.
     util::Status TypeValidation(const std::map<std::string, std::string>& invalidTypes) const;
+
+private:
+    void relinkLookup(const LookupMap* old) {
+        for (Func& f : FuncList)
+            if (f.Lookup == old) f.Lookup = &Lookup;
+    }
 };
 
 // The records as template values, through their field tables.

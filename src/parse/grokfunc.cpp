@@ -1,10 +1,231 @@
-// The function statement (being built).
-#include "parse/internal.h"
+// The function statement: `func NAME ( params ) returns` followed by one
+// payload (<< SQL >>, {{ code }} or [[ text ]]) and the optional blocks.
+#include <string>
+
+#include "parse/func_parts.h"
+#include "util/format.h"
+#include "util/text.h"
 
 namespace parse {
 
-util::Result<size_t> grokFunc(const Rest&, model::Envelope&, bool) {
-    return util::Error{"func: function statements are not supported yet"};
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+int64_t offsetOrMinusOne(size_t at) { return at == npos ? -1 : static_cast<int64_t>(at); }
+
+// The placeholders of query parameters in SQL text: $1, $2, ...
+const RE2& reParamHolder() {
+    static const RE2 re(R"(\$[0-9]+)");
+    return re;
+}
+
+enum class PayloadKind { Sql, Code, Text };
+
+struct Delimiters {
+    std::string_view open;
+    std::string_view close;
+};
+
+Delimiters delimitersOf(PayloadKind kind) {
+    switch (kind) {
+        case PayloadKind::Sql:
+            return {"<<", ">>"};
+        case PayloadKind::Code:
+            return {"{{", "}}"};
+        case PayloadKind::Text:
+            break;
+    }
+    return {"[[", "]]"};
+}
+
+// The delimiter that comes first in the whole rest decides the payload kind.
+PayloadKind payloadKind(int64_t d1, int64_t d2, int64_t d3) {
+    if (d1 >= 0 && (d2 < 0 || d1 < d2) && (d3 < 0 || d1 < d3)) return PayloadKind::Sql;
+    if (d2 >= 0 && (d3 < 0 || d2 < d3)) return PayloadKind::Code;
+    return PayloadKind::Text;
+}
+
+// The non-blank lines of an SQL payload, each as written.
+std::vector<std::string> sqlLines(std::string_view content) {
+    std::vector<std::string> lines;
+    while (true) {
+        size_t nl = content.find('\n');
+        std::string_view line = content.substr(0, nl);
+        if (!util::TrimSpace(line).empty()) lines.emplace_back(line);
+        if (nl == npos) break;
+        content.remove_prefix(nl + 1);
+    }
+    return lines;
+}
+
+// The name between the keyword and the parameter list.
+std::string funcName(std::string_view head) {
+    head = util::TrimSpace(head);
+    if (util::StartsWith(head, "func")) head.remove_prefix(4);
+    return std::string(util::TrimSpace(head));
+}
+
+std::string collapseWhitespace(std::string_view s) {
+    std::string out(s);
+    RE2::GlobalReplace(&out, re().reWhitespace, " ");
+    return std::string(util::TrimSpace(out));
+}
+
+// The trailing blocks, in their fixed order; returns the new position.
+util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& m, bool trace) {
+    const Expressions& x = re();
+    auto step = [&](auto reader) -> util::Status {
+        auto r = reader(s.advance(pos), m, trace);
+        if (!r) return r.error();
+        pos += *r;
+        return std::nullopt;
+    };
+    Rest rest = s.advance(pos);
+    if (matchesStarter(rest, x.reFuncRunStarter, "{{")) {
+        if (auto err = step(grokRun)) return *err;
+    } else if (!matchesStarter(rest, x.reFuncRunJavaStarter, "{{") &&
+               !matchesStarter(rest, x.reFuncRunWSStarter, "{{") && matches(rest.str(), x.reFuncNakedRunStarter)) {
+        if (auto err = step(grokNakedRun)) return *err;
+    }
+    if (matchesStarter(s.advance(pos), x.reFuncRunJavaStarter, "{{"))
+        if (auto err = step(grokRunJava)) return *err;
+    if (matchesStarter(s.advance(pos), x.reFuncRunWSStarter, "{{"))
+        if (auto err = step(grokRunWS)) return *err;
+    if (matchesStarter(s.advance(pos), x.reFuncApplyStarter, "[[")) {
+        if (auto err = step(grokApply)) return *err;
+        if (matchesStarter(s.advance(pos), x.reFuncApplyErrorStarter, "[["))
+            if (auto err = step(grokApplyError)) return *err;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl, const RE2& reParamHolder) {
+    // A quoted literal: the opening quote, any one character, then anything up to the same quote.
+    static const RE2 reQuoted(R"(('.[^']*')|(".[^"]*"))");
+    std::vector<std::string> out;
+    out.reserve(sqlsl.size());
+    for (const std::string& line : sqlsl) {
+        // Mask the literals with as many X as they have bytes, so positions stay valid.
+        std::string masked = line;
+        re2::StringPiece found;
+        size_t at = 0;
+        while (at < line.size() && reQuoted.Match(line, at, line.size(), RE2::UNANCHORED, &found, 1)) {
+            size_t begin = static_cast<size_t>(found.data() - line.data());
+            masked.replace(begin, found.size(), found.size(), 'X');
+            at = begin + found.size();
+        }
+        // The placeholders outside the literals, replaced from the last to the first.
+        std::vector<std::pair<size_t, size_t>> holders;
+        at = 0;
+        while (at <= masked.size() && reParamHolder.Match(masked, at, masked.size(), RE2::UNANCHORED, &found, 1)) {
+            size_t begin = static_cast<size_t>(found.data() - masked.data());
+            holders.emplace_back(begin, found.size());
+            at = begin + (found.empty() ? 1 : found.size());
+        }
+        std::string swapped = line;
+        for (auto it = holders.rbegin(); it != holders.rend(); ++it) swapped.replace(it->first, it->second, "?");
+        out.push_back(std::move(swapped));
+    }
+    return out;
+}
+
+util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool trace) {
+    if (trace) traceOut("grokFunc()\n");
+    std::string_view text = s.str();
+
+    util::Snip params = s.delimited("(", ")");
+    if (params.start < 0) return util::Error{"func: no opening param-delimiter '(' "};
+    if (params.end < 0) return util::Error{"func: no closing param-delimiter ')' "};
+    std::string_view paramstring = util::TrimSpace(params.res);
+    size_t pr = static_cast<size_t>(params.start);
+    size_t pre = static_cast<size_t>(params.end);
+
+    int64_t d1 = offsetOrMinusOne(s.find("<<"));
+    int64_t d2 = offsetOrMinusOne(s.find("{{"));
+    int64_t d3 = offsetOrMinusOne(s.find("[["));
+    if (d1 < 0 && d2 < 0 && d3 < 0) return util::Error{"func: no opening delimiter '<<' nor '{{' nor '[['"};
+    PayloadKind kind = payloadKind(d1, d2, d3);
+    Delimiters delim = delimitersOf(kind);
+
+    util::Snip payload = s.advance(pre).delimited(delim.open, delim.close);
+    if (trace) traceOut(util::format("Delimiter position: d1:%d d2:%d d3:%d\n", d1, d2, d3));
+    if (payload.start < 0) return util::Error{"func: no opening payload delimiter "};
+    if (payload.end < 0) return util::Error{"func: no closing payload delimiter "};
+    size_t pl = static_cast<size_t>(payload.start);
+    size_t ple = static_cast<size_t>(payload.end);
+
+    model::Func m;
+    m.Name = funcName(text.substr(0, pr - 1));
+    if (trace) traceOut(util::format("funcid = %s\n", m.Name));
+    m.Package = envelope.Package;
+    m.PackageCompletePath = envelope.PackageCompletePath;
+    m.EnvelopeName = envelope.Name;
+    m.Init();
+
+    if (!paramstring.empty()) {
+        if (auto err = convertParamString(m, paramstring)) return *err;
+    }
+
+    m.NoPayloadRunPSFlag = true;
+    m.NoPayloadRunJavaPSFlag = true;
+    m.NoPayloadRunWSPSFlag = true;
+
+    std::string rs = collapseWhitespace(text.substr(pre + 1, pl - delim.open.size() - 1));
+    if (auto err = digestReturnType(m, rs, "func", trace)) return *err;
+
+    switch (kind) {
+        case PayloadKind::Code:
+            m.PayloadGoFlag = true;
+            m.PayloadGo = std::string(payload.res);
+            break;
+        case PayloadKind::Text:
+            m.Payload3PFlag = true;
+            m.Payload3P = std::string(payload.res);
+            break;
+        case PayloadKind::Sql:
+            m.PayloadGoFlag = false;
+            m.PayloadSql = sqlLines(payload.res);
+            break;
+    }
+    m.PayloadSqlJava = swapParameterHolderByQM(m.PayloadSql, reParamHolder());
+
+    m.HasInjectionParamFlag = !m.InjectionParamList.empty();
+    if (m.HasInjectionParamFlag) {
+        if (m.BatchParamFlag) {
+            // In a batch function the one name injected is the batch parameter.
+            std::vector<model::NameType> batch{model::NameType{m.BatchParamName, "string", "", 0, 0, 0}};
+            m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, batch, true);
+            m.PayloadSqlJavaInjected = injectSqlFields(m.PayloadSqlJava, batch, true);
+        } else {
+            m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, m.InjectionParamList, false);
+            m.PayloadSqlJavaInjected = injectSqlFields(m.PayloadSqlJava, m.InjectionParamList, false);
+        }
+    }
+
+    size_t pos = pre + ple + delim.close.size();
+
+    // A code payload may be followed by a text block, with only whitespace between.
+    if (kind == PayloadKind::Code) {
+        Rest rest = s.advance(pos);
+        if (matchesStarter(rest, re().reAcceptSpaceOnly, "[[")) {
+            util::Snip block = rest.delimited("[[", "]]");
+            m.Payload3PFlag = true;
+            if (block.end >= 0) {
+                m.Payload3P = std::string(block.res);
+                pos += static_cast<size_t>(block.end) + 2;
+            }
+        }
+    }
+
+    auto end = grokTrailingBlocks(s, pos, m, trace);
+    if (!end) return end.error();
+
+    // The effect of AddFunc, without copying the record.
+    envelope.FuncList.push_back(std::move(m));
+    return *end;
 }
 
 }  // namespace parse

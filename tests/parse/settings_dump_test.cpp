@@ -34,10 +34,9 @@ TEST(Dump, SettingsOnlyDefinition) {
                        headline("Envelope.Flag") + "<empty>\n" + headline("Envelope.ImportList") +
                        "func                     -> [_ \"database/sql\" \"fmt\"]\n\n" +
                        headline("Envelope.PrimitiveReturnTypeSet") + "\n" +
-                       headline("Envelope.PrimitiveListReturnTypeSet") + "\n" +
-                       headline("Envelope.MapReturnTypeList") + "[]\n" + headline("Envelope.NullTypeSet") + "\n" +
-                       headline("Envelope.ListOfNullTypeSet") + "\n" + headline("Envelope.BeanList") + "[]\n" +
-                       headline("Envelope.FuncList") + "[]\n";
+                       headline("Envelope.PrimitiveListReturnTypeSet") + "\n" + headline("Envelope.MapReturnTypeList") +
+                       "[]\n" + headline("Envelope.NullTypeSet") + "\n" + headline("Envelope.ListOfNullTypeSet") +
+                       "\n" + headline("Envelope.BeanList") + "[]\n" + headline("Envelope.FuncList") + "[]\n";
     EXPECT_EQ(model::String(*r), want);
     EXPECT_EQ(headline("Envelope").size(), 74u);
 }

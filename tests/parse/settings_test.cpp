@@ -85,8 +85,7 @@ TEST(Import, AddsNewEntriesOnceWithBlankMarks) {
         "import func (\n  \"fmt\"\n  _ \"github.com/lib/pq\"\n)\n"
         "import func ( _ \"fmt\" \"strings\" )\n");
     // "fmt" was there, so its mark is unchanged and the underscore does not carry to "strings".
-    EXPECT_EQ(importText(e, "func"),
-              (std::vector<std::string>{"\"fmt\"", "_ \"github.com/lib/pq\"", "\"strings\""}));
+    EXPECT_EQ(importText(e, "func"), (std::vector<std::string>{"\"fmt\"", "_ \"github.com/lib/pq\"", "\"strings\""}));
 }
 
 TEST(Import, UnimportRemovesAndLeavesAnEmptyList) {
@@ -101,8 +100,7 @@ TEST(Import, UnimportRemovesAndLeavesAnEmptyList) {
 TEST(Import, Errors) {
     EXPECT_EQ(parseError("import func ( \"a-b\" \"c+\" )\n"), "grokImport: unacceptable characters in import: -+");
     EXPECT_EQ(parseError("import func (   )\n"), "import: no import/noimport found.");
-    EXPECT_EQ(parseError("unimport func ( _ \"x\" )\n"),
-              "unimport: Unacceptable character in between elements: \"_\"");
+    EXPECT_EQ(parseError("unimport func ( _ \"x\" )\n"), "unimport: Unacceptable character in between elements: \"_\"");
     EXPECT_EQ(parseError("unimport func (  )\n"), "grokUnimport: no import/noimport found.");
     EXPECT_EQ(parseError("import func ( \"a\" b )\n"), "import: No closing double quote at the end of `\"a\" b`");
 }

@@ -1,0 +1,80 @@
+// Parse time against the size of the definition: a generated definition of
+// n functions (with records, run blocks, flags and injection parameters)
+// must parse in time proportional to n. The only "[[" and the last "{{"
+// stand at the very end, so every function's search for them reaches far.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <limits>
+#include <string>
+
+#include "parse/parse.h"
+
+namespace {
+
+std::string definition(int64_t n) {
+    std::string text = "package bench\nlookup dbhgetter = \"db.Get\"\nimport func ( \"fmt\" )\n";
+    for (int64_t i = 0; i < n; ++i) {
+        std::string id = std::to_string(i);
+        if (i % 10 == 0) text += "type Row" + id + " struct {\n  Id int\n  Name NullString\n  Tags []string\n}\n";
+        std::string row = "Row" + std::to_string(i - i % 10);
+        switch (i % 4) {
+            case 0:
+                text += "func get" + id + "(id int, name string) " + row + " flag:returnJson\n<<\n" +
+                        "select id, name, tags\n  from rows\n  where id = $1 and name = $2 and note = 'x$3'\n>>\n" +
+                        "run {{ id := " + id + " }}\n{{ check(err) }}\n";
+                break;
+            case 1:
+                text += "func list" + id + "(tname injection, n int) []" + row + "\n<<\n" +
+                        "select * from tname where n > $1\n>>\nnorun\n";
+                break;
+            case 2:
+                text += "func code" + id + "() map[string][]int {{ return m << 1 }}\nrunjava {{ j }}\n";
+                break;
+            default:
+                text += "func put" + id + "(rows []" + row + ")\n<<\ninsert into rows values ($1)\n>>\n";
+                break;
+        }
+    }
+    text += "func last() [[ text ]] apply [[ a ]] applyerror [[ b ]]\nlookup tail {{ end }}\n";
+    return text;
+}
+
+// The same number of small functions without records: the model stays
+// small, so the time per function shows the parser's own cost.
+std::string plainDefinition(int64_t n) {
+    std::string text;
+    for (int64_t i = 0; i < n; ++i) text += "func f" + std::to_string(i) + "(id int) int <<select $1>>\n";
+    return text + "lookup tail {{ [[ end ]] }}\n";
+}
+
+void run(benchmark::State& state, const std::string& text) {
+    // One untimed parse first, with freed memory kept in the process: the
+    // timed parses then measure the parser, not the kernel's first touch of
+    // fresh pages (which a cold parse of 100,000 functions pays as well,
+    // and which grows with the size of the model).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    benchmark::DoNotOptimize(parse::Grok(text, "bench", "bench/", "src/", false));
+    for (auto _ : state) {
+        auto r = parse::Grok(text, "bench", "bench/", "src/", false);
+        if (!r) state.SkipWithError(r.error().message.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+void BM_Grok(benchmark::State& state) { run(state, definition(state.range(0))); }
+void BM_GrokPlain(benchmark::State& state) { run(state, plainDefinition(state.range(0))); }
+
+BENCHMARK(BM_Grok)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+BENCHMARK(BM_GrokPlain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// A tiny size for the test run, so that the benchmark stays in working order.
+BENCHMARK(BM_Grok)->Name("BM_GrokTiny")->Arg(40)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+// Helpers shared by the parser's tests: parsing a whole definition, and a
+// reader's view of a text for calling one reader directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "parse/func_parts.h"
+#include "parse/parse.h"
+
+namespace cvdtest {
+
+// The definition parsed as the file orders-se.cvd in the directory shop/.
+inline util::Result<model::Envelope> grok(std::string_view text) {
+    return parse::Grok(text, "orders", "shop/", "src/", false);
+}
+
+inline model::Envelope grokOk(std::string_view text) {
+    auto r = grok(text);
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message) << "\nfor: " << text;
+    return r.ok() ? *r : model::Envelope{};
+}
+
+inline std::string grokError(std::string_view text) {
+    auto r = grok(text);
+    return r.ok() ? "<no error>" : r.error().message;
+}
+
+// The one function of a definition.
+inline model::Func onlyFunc(std::string_view text) {
+    model::Envelope e = grokOk(text);
+    EXPECT_EQ(e.FuncList.size(), 1u) << text;
+    return e.FuncList.empty() ? model::Func{} : e.FuncList[0];
+}
+
+// A text and its delimiter cache, for calling a reader on it directly.
+class Text {
+public:
+    explicit Text(std::string t) : text_(std::move(t)), cache_(text_) {}
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    parse::Rest rest(size_t at = 0) { return parse::Rest(text_, at, cache_); }
+
+private:
+    std::string text_;
+    parse::DelimiterCache cache_;
+};
+
+// Standard output written while f runs.
+template <class F>
+std::string stdoutOf(F f) {
+    ::testing::internal::CaptureStdout();
+    f();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+}  // namespace cvdtest
