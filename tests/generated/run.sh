@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Generated-code tests: generates Go code with cvdgen from the fixture
+# definitions of the templates se, s and gq, compares it with the golden
+# files, and proves it against a private PostgreSQL server (scripts/pg.sh):
+# go vet, the generated tests, and the fixture's own tests that call the
+# generated functions. For gq it also builds and runs the generated program.
+#
+#   tests/generated/run.sh CVDGEN [KEY...]      KEY: se, s or gq (default: all)
+#   UPDATE_GOLDEN=1 tests/generated/run.sh CVDGEN   rewrites the golden files
+#
+# Layout per KEY: KEY/project/ is a project tree (definition files and the
+# fixture's own Go tests); it is copied into a fresh directory, template/ gets
+# templates/KEY.tpl, and cvdgen runs there without arguments. Everything below
+# the project's src/ then goes to src/ of a temporary GOPATH, beside
+# src/tendril (support/go/tendril). KEY/golden/ holds the generated files by
+# their paths below src/. KEY/program.sh, when present, builds and runs the
+# generated programs.
+# Needs: go, the lib/pq sources in /usr/share/gocode, PostgreSQL's server.
+set -uo pipefail
+
+[[ $# -ge 1 ]] || { echo "usage: $0 CVDGEN [se|s|gq ...]" >&2; exit 2; }
+cvdgen=$(realpath "$1") || exit 2
+[[ -x "$cvdgen" ]] || { echo "$0: $1 is not an executable" >&2; exit 2; }
+shift
+keys=("$@")
+[[ ${#keys[@]} -gt 0 ]] || keys=(se s gq)
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+
+tmp=$(mktemp -d)
+chmod 755 "$tmp"
+mkdir "$tmp/pg"
+cleanup() {
+  "$root/scripts/pg.sh" stop "$tmp/pg" >/dev/null 2>&1 || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok:   $*"; }
+
+"$root/scripts/pg.sh" start "$tmp/pg" || { echo "FAIL: cannot start PostgreSQL"; exit 1; }
+# shellcheck disable=SC1091
+. "$tmp/pg/pg.env"
+export PGDATABASE=postgres
+psql_q() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
+
+# The second database of the dbid tests: one customer.
+psql_q -c "CREATE DATABASE cvd_other" &&
+  psql_q -d cvd_other -f "$here/schema.sql" &&
+  psql_q -d cvd_other -c "DELETE FROM customer WHERE id <> 1" ||
+  { echo "FAIL: cannot load the schema"; exit 1; }
+export TENDRIL_DB_2="dbname=cvd_other"
+
+export GO111MODULE=off GOFLAGS=
+gopath="$tmp/gopath"
+export GOPATH="$gopath:/usr/share/gocode"
+if [[ -z "${GOCACHE:-}" ]]; then
+  GOCACHE=$(go env GOCACHE 2>/dev/null) || GOCACHE=""
+  [[ -n "$GOCACHE" && "$GOCACHE" != off ]] || GOCACHE="$tmp/gocache"
+  export GOCACHE
+fi
+
+mkdir -p "$gopath/src"
+cp -r "$root/support/go/tendril" "$gopath/src/tendril"
+if go vet tendril && go test -count=1 tendril >"$tmp/tendril.log" 2>&1; then
+  pass "support package tendril"
+else
+  cat "$tmp/tendril.log"; fail "support package tendril"
+fi
+
+for key in "${keys[@]}"; do
+  fixture="$here/$key"
+  [[ -d "$fixture/project" ]] || { fail "$key: no fixture $fixture/project"; continue; }
+  echo "== $key"
+
+  # The template the program carries is the one in templates/.
+  if cmp -s <("$cvdgen" -s "$key") <(cat "$root/templates/$key.tpl"; echo); then
+    pass "$key: cvdgen -s $key prints templates/$key.tpl"
+  else
+    fail "$key: cvdgen -s $key differs from templates/$key.tpl"
+  fi
+  proj="$tmp/project-$key"
+  cp -r "$fixture/project" "$proj"
+  mkdir -p "$proj/template"
+  cp "$root/templates/$key.tpl" "$proj/template/$key.tpl"
+
+  db="cvd_$key"
+  psql_q -c "CREATE DATABASE $db" && psql_q -d "$db" -f "$here/schema.sql" ||
+    { fail "$key: cannot create database $db"; continue; }
+
+  if ! (cd "$proj" && "$cvdgen") >"$tmp/gen-$key.log" 2>&1; then
+    cat "$tmp/gen-$key.log"; fail "$key: cvdgen failed"; continue
+  fi
+  mapfile -t files < <(sed -n 's|^Generating: src/||p' "$tmp/gen-$key.log" | sort -u)
+  [[ ${#files[@]} -gt 0 ]] || { cat "$tmp/gen-$key.log"; fail "$key: nothing generated"; continue; }
+  pass "$key: generated ${files[*]}"
+  cp -r "$proj/src/." "$gopath/src/"
+
+  golden="$fixture/golden"
+  if [[ "${UPDATE_GOLDEN:-}" == 1 ]]; then
+    rm -rf "$golden"
+    for f in "${files[@]}"; do
+      mkdir -p "$golden/$(dirname "$f")"
+      cp "$proj/src/$f" "$golden/$f"
+    done
+    pass "$key: golden files written"
+  else
+    mapfile -t want < <(cd "$golden" 2>/dev/null && find . -type f | sed 's|^\./||' | sort)
+    if [[ "${want[*]}" != "${files[*]}" ]]; then
+      fail "$key: generated files [${files[*]}], golden files [${want[*]}]"
+    fi
+    for f in "${files[@]}"; do
+      if [[ -f "$golden/$f" ]] && ! diff -u "$golden/$f" "$proj/src/$f"; then
+        fail "$key: $f differs from its golden file"
+      fi
+    done
+  fi
+
+  mapfile -t pkgs < <(printf '%s\n' "${files[@]}" | xargs -n1 dirname | sort -u)
+  if go vet "${pkgs[@]}"; then
+    pass "$key: go vet ${pkgs[*]}"
+  else
+    fail "$key: go vet ${pkgs[*]}"; continue
+  fi
+
+  if [[ -x "$fixture/program.sh" ]]; then
+    if PGDATABASE="$db" "$fixture/program.sh" "$gopath" "$tmp/bin-$key"; then
+      pass "$key: the generated programs"
+    else
+      fail "$key: the generated programs"
+    fi
+  fi
+
+  if PGDATABASE="$db" go test -count=1 -v "${pkgs[@]}" >"$tmp/test-$key.log" 2>&1; then
+    pass "$key: go test ${pkgs[*]} ($(grep -c '^--- PASS' "$tmp/test-$key.log") tests)"
+  else
+    cat "$tmp/test-$key.log"; fail "$key: go test ${pkgs[*]}"
+  fi
+done
+
+if [[ $failures -ne 0 ]]; then
+  echo "generated-code tests: $failures failure(s)"
+  exit 1
+fi
+echo "generated-code tests: all passed"
