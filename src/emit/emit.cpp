@@ -1,10 +1,31 @@
+// Runs a template over an envelope: fresh translation tables for every run,
+// the « » delimiters, missing map keys as zero values, and the type check
+// after the run.
 #include "emit/emit.h"
+
+#include "emit/funcmap.h"
+#include "util/format.h"
 
 namespace emit {
 
-// Placeholder until the template engine is wired in.
-util::Result<std::string> Emit(const model::Envelope&, std::string_view) {
-    return util::Error{"Emit() is not available yet\n"};
+util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ) {
+    Tables tables;  // what a template registers with a ...Put function lasts for this run only
+    engine::Options options;
+    options.leftDelim = "«";
+    options.rightDelim = "»";
+    options.missingKey = engine::MissingKey::Zero;
+    options.allowNewlineInAction = false;
+
+    auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables), options);
+    if (!parsed) return util::Error{util::format("Emit() parsing template, %v\n", parsed.error().message)};
+
+    std::string output;
+    if (auto err = parsed->Execute(output, model::toValue(envelope)))
+        return util::Error{util::format("Emit() executing template, %v\n", err->message)};
+
+    if (auto err = envelope.TypeValidation(tables.invalidTypeMap()))
+        return util::Error{util::format("TypeValidation() %v\n", err->message)};
+    return output;
 }
 
 }  // namespace emit
