@@ -2,25 +2,11 @@
 
 #include <cstdio>
 
+#include "util/utf8.h"
+
 namespace util {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not valid.
-size_t utf8Length(std::string_view s, size_t i) {
-    unsigned char c = s[i];
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        unsigned char d = s[i + k];
-        if ((d & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
 
 void appendString(std::string& out, std::string_view s) {
     out += '"';
@@ -47,19 +33,17 @@ void appendString(std::string& out, std::string_view s) {
             ++i;
             continue;
         }
-        size_t n = utf8Length(s, i);
-        if (n == 0) {
+        utf8::Decoded d = utf8::decode(s.substr(i));
+        size_t n = d.width;
+        if (d.rune == utf8::kRuneError && n == 1) {
             out += "\\ufffd";  // an invalid byte becomes the replacement character
             ++i;
             continue;
         }
-        std::string_view ch = s.substr(i, n);
-        if (ch == "\xE2\x80\xA8")
-            out += "\\u2028";
-        else if (ch == "\xE2\x80\xA9")
-            out += "\\u2029";
+        if (d.rune == 0x2028 || d.rune == 0x2029)
+            out += d.rune == 0x2028 ? "\\u2028" : "\\u2029";
         else
-            out += ch;
+            out += s.substr(i, n);
         i += n;
     }
     out += '"';
