@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# Generated-code tests: generates Go code with cvdgen from the fixture
-# definitions of the templates se, s and gq, compares it with the golden
-# files, and proves it against a private PostgreSQL server (scripts/pg.sh):
-# go vet, the generated tests, and the fixture's own tests that call the
-# generated functions. For gq it also builds and runs the generated program.
+# Generated-code tests: generates code with cvdgen from the fixture
+# definitions of the templates se, s, gq, ws and jt, compares it with the
+# golden files, and proves it against a private PostgreSQL server
+# (scripts/pg.sh): go vet, the generated tests, and the fixture's own tests
+# that call the generated functions (for ws through an HTTP test server). For
+# gq and jt it also builds and runs the generated programs; for ws it
+# type-checks the TypeScript text, for jt it compiles and runs the Java code.
 #
-#   tests/generated/run.sh CVDGEN [KEY...]      KEY: se, s or gq (default: all)
+#   tests/generated/run.sh CVDGEN [KEY...]      KEY: se, s, gq, ws or jt (default: all)
 #   UPDATE_GOLDEN=1 tests/generated/run.sh CVDGEN   rewrites the golden files
 #
 # Layout per KEY: KEY/project/ is a project tree (definition files and the
 # fixture's own Go tests); it is copied into a fresh directory, template/ gets
 # templates/KEY.tpl, and cvdgen runs there without arguments. Everything below
 # the project's src/ then goes to src/ of a temporary GOPATH, beside
-# src/tendril (support/go/tendril). KEY/golden/ holds the generated files by
-# their paths below src/. KEY/program.sh, when present, builds and runs the
-# generated programs.
-# Needs: go, the lib/pq sources in /usr/share/gocode, PostgreSQL's server.
+# src/tendril (support/go/tendril); the fixtures of all KEYs share that
+# GOPATH, so each uses package directories of its own. KEY/golden/ holds the
+# generated files by their paths below src/. KEY/program.sh, when present,
+# builds and runs the generated programs; KEY/check.sh, when present, checks
+# the generated files that are not Go (TypeScript, Java).
+# Needs: go, the lib/pq sources in /usr/share/gocode, PostgreSQL's server;
+# for ws tsc (node-typescript), for jt javac and Debian's Spring 4 and
+# PostgreSQL JDBC jars in /usr/share/java.
 set -uo pipefail
 
-[[ $# -ge 1 ]] || { echo "usage: $0 CVDGEN [se|s|gq ...]" >&2; exit 2; }
+[[ $# -ge 1 ]] || { echo "usage: $0 CVDGEN [se|s|gq|ws|jt ...]" >&2; exit 2; }
 cvdgen=$(realpath "$1") || exit 2
 [[ -x "$cvdgen" ]] || { echo "$0: $1 is not an executable" >&2; exit 2; }
 shift
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(se s gq)
+[[ ${#keys[@]} -gt 0 ]] || keys=(se s gq ws jt)
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -132,6 +138,14 @@ for key in "${keys[@]}"; do
       pass "$key: the generated programs"
     else
       fail "$key: the generated programs"
+    fi
+  fi
+
+  if [[ -x "$fixture/check.sh" ]]; then
+    if PGDATABASE="$db" "$fixture/check.sh" "$proj/src" "$tmp/check-$key"; then
+      pass "$key: the generated files that are not Go"
+    else
+      fail "$key: the generated files that are not Go"
     fi
   fi
 
