@@ -260,22 +260,26 @@ private:
 
     void badCharacter(char32_t r) { fail(util::Sprintf("bad character %#U", {util::Value::integer(r)})); }
 
-    void quote() {
+    // A string or character constant: up to the closing quote, with
+    // backslash escapes, on one line.
+    void quoted(char close, const char* unterminated, Tok tok) {
         ++pos_;
         for (;;) {
-            if (atEnd()) return fail("unterminated quoted string");
+            if (atEnd()) return fail(unterminated);
             char c = in_[pos_++];
             if (c == '\\') {
-                if (atEnd() || in_[pos_] == '\n') return fail("unterminated quoted string");
+                if (atEnd() || in_[pos_] == '\n') return fail(unterminated);
                 ++pos_;
             } else if (c == '\n') {
-                return fail("unterminated quoted string");
-            } else if (c == '"') {
+                return fail(unterminated);
+            } else if (c == close) {
                 break;
             }
         }
-        emit(Tok::String);
+        emit(tok);
     }
+
+    void quote() { quoted('"', "unterminated quoted string", Tok::String); }
 
     void rawQuote() {
         size_t x = in_.find('`', pos_ + 1);
@@ -284,22 +288,7 @@ private:
         emit(Tok::RawString);
     }
 
-    void charConstant() {
-        ++pos_;
-        for (;;) {
-            if (atEnd()) return fail("unterminated character constant");
-            char c = in_[pos_++];
-            if (c == '\\') {
-                if (atEnd() || in_[pos_] == '\n') return fail("unterminated character constant");
-                ++pos_;
-            } else if (c == '\n') {
-                return fail("unterminated character constant");
-            } else if (c == '\'') {
-                break;
-            }
-        }
-        emit(Tok::CharConstant);
-    }
+    void charConstant() { quoted('\'', "unterminated character constant", Tok::CharConstant); }
 
     bool accept(std::string_view valid) {
         if (!atEnd() && valid.find(in_[pos_]) != std::string_view::npos) {
