@@ -2,10 +2,11 @@
 Configuration of the gq template: a stand-alone program for PostgreSQL, for
 quickly written data-massaging scripts. The definition src/DIR/NAME-gq.cvd
 gives src/NAME/main_generated.go (package main: the record types, the
-functions, LogErr, GetDBH and main) and, when a function has run code,
-src/NAME/main_generated_test.go. The functions return no error value: errors
-are logged to standard error and the function returns what it has. main runs
-the run blocks of the functions, in order; -help prints the usage only.
+functions, LogErr, GetDBH, CheckSQLName and main) and, when a function has
+run code, src/NAME/main_generated_test.go. The functions return no error
+value: errors are logged to standard error and the function returns what it
+has. main runs the run blocks of the functions, in order; -help prints the
+usage only.
 
 The prefix block below is read in front of every definition file that this
 template handles; a definition file replaces a lookup by setting it again
@@ -15,6 +16,14 @@ and changes an import list with its own import and unimport statements.
                      and takes no arguments, so the functions have no dbid
                      or dbidstring parameters
   lookup errlogger   the error logger; LogErr is defined in the program
+  lookup sqlnamechecker
+                     the check of the values of injection parameters;
+                     CheckSQLName is defined in the program and returns an
+                     error unless its argument is an SQL name (dot-separated
+                     parts, each a letter or underscore followed by letters,
+                     digits or underscores). A function calls it for every
+                     such value before it builds its SQL, and logs its
+                     error and returns without touching the database
   lookup dbname      the database, user, password and port of the
   lookup dbuser      connection string of GetDBH; a value that is empty
   lookup dbpassword  leaves its key out of the connection string, so that
@@ -32,6 +41,7 @@ import func ( "encoding/json" ).
 «/*prefix
 lookup dbhgetter = "GetDBH"
 lookup errlogger = "LogErr"
+lookup sqlnamechecker = "CheckSQLName"
 lookup dbname = "postgres"
 lookup dbuser = "postgres"
 lookup dbpassword = ""
@@ -79,6 +89,29 @@ func GetDBH() (dbh *sql.DB, err error) {
     return dbhandle, err
 }
 
+// check that a table or column name to be spliced into SQL text is an SQL
+// name: dot-separated parts, each an ASCII letter or underscore followed by
+// ASCII letters, digits or underscores
+func CheckSQLName(name string) error {
+    partStart := true
+    for i := 0; i < len(name); i++ {
+        c := name[i]
+        switch {
+        case c == '_' || 'a' <= c && c <= 'z' || 'A' <= c && c <= 'Z':
+            partStart = false
+        case '0' <= c && c <= '9' && !partStart:
+        case c == '.' && !partStart:
+            partStart = true
+        default:
+            return fmt.Errorf("%q is not an SQL name", name)
+        }
+    }
+    if partStart {
+        return fmt.Errorf("%q is not an SQL name", name)
+    }
+    return nil
+}
+
 func main() {
     help := flag.Bool("help", false, "Show usage")
     flag.Parse()
@@ -120,7 +153,7 @@ func «.Name»(«template "tParamList" .AllParamList») {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-01: tFuncReturnsVoid
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return
@@ -147,7 +180,7 @@ func «.Name»(«template "tParamList" .AllParamList») {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-02: tBatchInsertUpdate
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return
@@ -197,7 +230,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-03: tFuncReturnsSingle
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -244,7 +277,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-04: tFuncReturnsList
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -293,7 +326,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-05: tFuncReturnsChan
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -337,7 +370,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-06: tFuncReturnsMap
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -388,7 +421,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // GQ-07: tFuncReturnsMapOfLists
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -436,6 +469,15 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string) {
     _result=string(_resultBytes)
     return
 }
+«end»«end»
+«/* injection: the check of the names that a function splices into its SQL */»
+«define "tInjectionCheck"»«if .HasInjectionParamFlag»    // GQ-09: tInjectionCheck
+    for _, _sqlName := range «if eq .BatchParamType "injection"»«.BatchParamName»«else»[]string{ «template "tNameOnlyParamList" .InjectionParamList» }«end» {
+        if err = «.Lookup.sqlnamechecker»(_sqlName); err != nil {
+            «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.sqlnamechecker»")
+            return
+        }
+    }
 «end»«end»
 «/* test code: one test per function with run code, one JSON test per JSON wrapper */»
 «define "tTestCode"»«range .FuncList»«if .GenerateRunCodeFlag»

@@ -17,6 +17,13 @@ list with its own import and unimport statements.
                     called with the values of the function's dbid and
                     dbidstring parameters, in their order
   lookup errlogger  the function that logs an error with a message text
+  lookup sqlnamechecker
+                    the function that returns an error unless its string
+                    argument is an SQL name (dot-separated parts, each a
+                    letter or underscore followed by letters, digits or
+                    underscores); a Go function calls it for every value of
+                    an injection parameter before it builds its SQL, and
+                    logs and returns its error without touching the database
   import func       the import block of NAME_generated_func.go
   import test       the import block of NAME_generated_test.go
   import type       the import block of NAME_generated_type.go: the text
@@ -26,14 +33,17 @@ list with its own import and unimport statements.
   import run        further imports of NAME_generated_run.go, which always
                     imports "fmt" and "os"
 
-config is a package of your project: in Go it provides GetDBH and LogErr,
-in Java the Spring configuration class config.ApplicationConfiguration
-that the runner hands to Spring. A function with the flag returnJson gets
-a JSON wrapper, which needs import func ( "encoding/json" ). Java run code
-comes from runjava blocks; the Java runner is written when some function
-also has Go run code. The post-run block of a run block is written into
-the Go test and into the Go run function, so it may use _result and err
-but not the test's t.
+config is a package of your project: in Go it provides GetDBH, LogErr and
+CheckSQLName, in Java the Spring configuration class
+config.ApplicationConfiguration that the runner hands to Spring. The Java
+class checks the values of injection parameters itself, with its private
+method checkSqlName, which throws an IllegalArgumentException for a value
+that is not an SQL name. A function with the flag returnJson gets a JSON
+wrapper, which needs import func ( "encoding/json" ). Java run code comes
+from runjava blocks; the Java runner is written when some function also
+has Go run code. The post-run block of a run block is written into the Go
+test and into the Go run function, so it may use _result and err but not
+the test's t.
 
 The translations below show where the template registers Java types,
 getters and setters of its own, for Go types that the built-in tables do
@@ -42,6 +52,7 @@ not know.
 «/*prefix
 lookup dbhgetter = "config.GetDBH"
 lookup errlogger = "config.LogErr"
+lookup sqlnamechecker = "config.CheckSQLName"
 import func (
 	"config"
 	"bytes"
@@ -126,7 +137,7 @@ func (_bean «.Name») String() string {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-01: tFuncReturnsVoid
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
 		return err
@@ -152,7 +163,7 @@ func «.Name»(«template "tParamList" .AllParamList») (err error) {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-02: tBatchInsertUpdate
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
 		return err
@@ -201,7 +212,7 @@ func «.Name»(«template "tParamList" .AllParamList») (err error) {
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-03: tFuncReturnsSingle
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
 		return
@@ -256,7 +267,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-04: tFuncReturnsList
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
 		return
@@ -307,7 +318,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-05: tFuncReturnsChan
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
 		return
@@ -349,7 +360,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-06: tFuncReturnsMap
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
 		return
@@ -402,7 +413,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»	// SE-07: tFuncReturnsMapOfLists
 	var dbh *sql.DB
-	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»	dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
 	if err != nil {
 		«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
 		return
@@ -453,6 +464,15 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 	_result=string(_resultBytes)
 	return
 }
+«end»«end»
+«/* injection: the check of the names that a function splices into its SQL */»
+«define "tInjectionCheck"»«if .HasInjectionParamFlag»	// SE-09: tInjectionCheck
+	for _, _sqlName := range «if eq .BatchParamType "injection"»«.BatchParamName»«else»[]string{ «template "tNameOnlyParamList" .InjectionParamList» }«end» {
+		if err = «.Lookup.sqlnamechecker»(_sqlName); err != nil {
+			«.Lookup.errlogger»(err,"«.Name»() : «.Lookup.sqlnamechecker»")
+			return«if .ReturnsVoidFlag» err«else»«if .BatchParamFlag» err«end»«end»
+		}
+	}
 «end»«end»
 «/* test code: one test per function with run code, one JSON test per JSON wrapper */»
 «define "tTestCode"»«range .FuncList»«if .GenerateRunCodeFlag»
@@ -525,7 +545,21 @@ import org.springframework.stereotype.Service;
 public class «ccInitCap .Name» {
 	@Autowired JdbcTemplate jdbcTemplate;
 «end»
-«define "tJavaClosing"»}
+«define "tJavaClosing"»«template "tJavaCheckSqlName" .»}
+«end»
+«define "tJavaInjectionCheck"»«if .HasInjectionParamFlag»		// SEJAVA-08: tJavaInjectionCheck
+«range .InjectionParamList»		checkSqlName(«.N»);
+«end»«end»«end»
+«define "tJavaCheckSqlName"»
+	// SEJAVA-09: tJavaCheckSqlName
+	// A table or column name that a method splices into its SQL must be an
+	// SQL name: dot-separated parts, each an ASCII letter or underscore
+	// followed by ASCII letters, digits or underscores.
+	private static void checkSqlName(String name) {
+		if (name == null || !name.matches("[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*")) {
+			throw new IllegalArgumentException("\"" + name + "\" is not an SQL name");
+		}
+	}
 «end»
 «define "tJavaParamList"»«range .» «translateJavaType .T» «.N» «.S»«end»«end»
 «define "tJavaReturn"»«if .ReturnListType»List<«translateJavaType .ReturnListType»>«else»«translateJavaType .ReturnType»«end»«end»
@@ -535,7 +569,7 @@ public class «ccInitCap .Name» {
 	// ----------------------------------------------------------------
 	// SEJAVA-01: tJavaFuncReturnsSingle
 	public «template "tJavaReturn" .» «ccInitLower .Name»(«template "tJavaParamList" .AllParamList») {
-		StringBuilder buf=new StringBuilder();
+«template "tJavaInjectionCheck" .»		StringBuilder buf=new StringBuilder();
 «if .HasInjectionParamFlag»«range .PayloadSqlJavaInjected»		buf.append(«.»);
 «end»«else»«range .PayloadSqlJava»		buf.append("«.»");
 «end»«end»«if .ReturnTypeIsBuiltinGoType»		// return built-in type
@@ -550,7 +584,7 @@ public class «ccInitCap .Name» {
 	// ----------------------------------------------------------------
 	// SEJAVA-02: tJavaFuncReturnsVoid
 	public void «ccInitLower .Name»(«template "tJavaParamList" .AllParamList») {
-		StringBuilder buf=new StringBuilder();
+«template "tJavaInjectionCheck" .»		StringBuilder buf=new StringBuilder();
 «if .HasInjectionParamFlag»«range .PayloadSqlJavaInjected»		buf.append(«.»);
 «end»«else»«range .PayloadSqlJava»		buf.append("«.»");
 «end»«end»«if .QueryParamList»		jdbcTemplate.update(buf.toString(), new Object[]{ «template "tNameOnlyParamList" .QueryParamList» });
@@ -579,7 +613,7 @@ public class «ccInitCap .Name» {
 	// ----------------------------------------------------------------
 	// SEJAVA-04: tJavaFuncReturnsList
 	«template "tJavaReturn" .» «ccInitLower .Name»(«template "tJavaParamList" .AllParamList») {
-		StringBuilder buf=new StringBuilder();
+«template "tJavaInjectionCheck" .»		StringBuilder buf=new StringBuilder();
 «if .HasInjectionParamFlag»«range .PayloadSqlJavaInjected»		buf.append(«.»);
 «end»«else»«range .PayloadSqlJava»		buf.append("«.»");
 «end»«end»«if .ReturnTypeIsBuiltinGoType»		return jdbcTemplate.queryForList(buf.toString(),«if .QueryParamList» new Object[]{ «template "tNameOnlyParamList" .QueryParamList» },«end» «translateJavaType .ReturnListType».class);
@@ -591,7 +625,7 @@ public class «ccInitCap .Name» {
 «define "tJavaFuncReturnsMap"»
 	// SEJAVA-06: tJavaFuncReturnsMap
 	Map<«translateJavaType .ReturnMapKeyType», «translateJavaType .ReturnMapValueType»> «ccInitLower .Name»(«template "tJavaParamList" .AllParamList») {
-		StringBuilder buf=new StringBuilder();
+«template "tJavaInjectionCheck" .»		StringBuilder buf=new StringBuilder();
 «if .HasInjectionParamFlag»«range .PayloadSqlJavaInjected»		buf.append(«.»);
 «end»«else»«range .PayloadSqlJava»		buf.append("«.»");
 «end»«end»		Map<«translateJavaType .ReturnMapKeyType», «translateJavaType .ReturnMapValueType»> _returnMap=new HashMap<>();
@@ -607,7 +641,7 @@ public class «ccInitCap .Name» {
 «define "tJavaFuncReturnsMapOfLists"»
 	// SEJAVA-07: tJavaFuncReturnsMapOfLists BEING IMPLEMENTED
 	Map<«translateJavaType .ReturnMapKeyType», List<«translateJavaType .ReturnMapValueType»>> «ccInitLower .Name»(«template "tJavaParamList" .AllParamList») {
-		StringBuilder buf=new StringBuilder();
+«template "tJavaInjectionCheck" .»		StringBuilder buf=new StringBuilder();
 «if .HasInjectionParamFlag»«range .PayloadSqlJavaInjected»		buf.append(«.»);
 «end»«else»«range .PayloadSqlJava»		buf.append("«.»");
 «end»«end»		Map<«translateJavaType .ReturnMapKeyType», List<«translateJavaType .ReturnMapValueType»>> _returnMap=new HashMap<«translateJavaType .ReturnMapKeyType», List<«translateJavaType .ReturnMapValueType»>>();

@@ -13,20 +13,29 @@ list with its own import and unimport statements.
                     called with the values of the function's dbid and
                     dbidstring parameters, in their order
   lookup errlogger  the function that logs an error with a message text
+  lookup sqlnamechecker
+                    the function that returns an error unless its string
+                    argument is an SQL name (dot-separated parts, each a
+                    letter or underscore followed by letters, digits or
+                    underscores); a function calls it for every value of an
+                    injection parameter before it builds its SQL, and logs
+                    its error and returns without touching the database
   import func       the import block of NAME_generated_func.go
   import test       the import block of NAME_generated_test.go
   import type       the import block of NAME_generated_type.go; empty unless a
                     definition declares it, for record members of other
                     packages: import type ( "time" "database/sql" )
 
-"tendril" is the import path of the support package that holds GetDBH and
-LogErr (support/go/tendril, placed at GOPATH/src/tendril); change the
-func list here when it lives under another path. A function with the flag
-returnJson gets a JSON wrapper, which needs import func ( "encoding/json" ).
+"tendril" is the import path of the support package that holds GetDBH,
+LogErr and CheckSQLName (support/go/tendril, placed at GOPATH/src/tendril);
+change the func list here when it lives under another path. A function with
+the flag returnJson gets a JSON wrapper, which needs import func
+( "encoding/json" ).
 */»
 «/*prefix
 lookup dbhgetter = "tendril.GetDBH"
 lookup errlogger = "tendril.LogErr"
+lookup sqlnamechecker = "tendril.CheckSQLName"
 import func (
     "tendril"
     "bytes"
@@ -90,7 +99,7 @@ func «.Name»(«template "tParamList" .AllParamList») {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-01: tFuncReturnsVoid
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return
@@ -117,7 +126,7 @@ func «.Name»(«template "tParamList" .AllParamList») {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-02: tBatchInsertUpdate
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return
@@ -167,7 +176,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-03: tFuncReturnsSingle
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -214,7 +223,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-04: tFuncReturnsList
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -263,7 +272,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-05: tFuncReturnsChan
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -307,7 +316,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
     // S-06: tFuncReturnsMap
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -358,7 +367,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType�
 «if .PayloadGoFlag»«.PayloadGo»«else»    // S-07: tFuncReturnsMapOfLists
     var dbh *sql.DB
     var err error
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -406,6 +415,15 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string) {
     _result=string(_resultBytes)
     return
 }
+«end»«end»
+«/* injection: the check of the names that a function splices into its SQL */»
+«define "tInjectionCheck"»«if .HasInjectionParamFlag»    // S-09: tInjectionCheck
+    for _, _sqlName := range «if eq .BatchParamType "injection"»«.BatchParamName»«else»[]string{ «template "tNameOnlyParamList" .InjectionParamList» }«end» {
+        if err = «.Lookup.sqlnamechecker»(_sqlName); err != nil {
+            «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.sqlnamechecker»")
+            return
+        }
+    }
 «end»«end»
 «/* test code: one test per function with run code, one JSON test per JSON wrapper */»
 «define "tTestCode"»«range .FuncList»«if .GenerateRunCodeFlag»

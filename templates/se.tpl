@@ -11,20 +11,28 @@ list with its own import and unimport statements.
                     called with the values of the function's dbid and
                     dbidstring parameters, in their order
   lookup errlogger  the function that logs an error with a message text
+  lookup sqlnamechecker
+                    the function that returns an error unless its string
+                    argument is an SQL name (dot-separated parts, each a
+                    letter or underscore followed by letters, digits or
+                    underscores); a function calls it for every value of an
+                    injection parameter before it builds its SQL, and logs
+                    and returns its error without touching the database
   import func       the import block of NAME_generated_func.go
   import test       the import block of NAME_generated_test.go
   import type       the import block of NAME_generated_type.go; empty unless a
                     definition declares it, for record members of other
                     packages: import type ( "time" "database/sql" )
 
-"tendril" is the import path of the support package that holds GetDBH and
-LogErr (support/go/tendril, placed at GOPATH/src/tendril); change both
-lists here when it lives under another path. A function with the flag
-returnJson gets a JSON wrapper, which needs import func ( "encoding/json" ).
+"tendril" is the import path of the support package that holds GetDBH,
+LogErr and CheckSQLName (support/go/tendril, placed at GOPATH/src/tendril);
+change both lists here when it lives under another path. A function with the
+flag returnJson gets a JSON wrapper, which needs import func ( "encoding/json" ).
 */»
 «/*prefix
 lookup dbhgetter = "tendril.GetDBH"
 lookup errlogger = "tendril.LogErr"
+lookup sqlnamechecker = "tendril.CheckSQLName"
 import func (
     "tendril"
     "bytes"
@@ -88,7 +96,7 @@ type «.Name» struct {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-01: tFuncReturnsVoid
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return err
@@ -114,7 +122,7 @@ func «.Name»(«template "tParamList" .AllParamList») (err error) {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-02: tBatchInsertUpdate
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return err
@@ -163,7 +171,7 @@ func «.Name»(«template "tParamList" .AllParamList») (err error) {
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-03: tFuncReturnsSingle
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -213,7 +221,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-04: tFuncReturnsList
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -265,7 +273,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-05: tFuncReturnsChan
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -308,7 +316,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-06: tFuncReturnsMap
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -362,7 +370,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // SE-07: tFuncReturnsMapOfLists
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -414,6 +422,15 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
     _result=string(_resultBytes)
     return
 }
+«end»«end»
+«/* injection: the check of the names that a function splices into its SQL */»
+«define "tInjectionCheck"»«if .HasInjectionParamFlag»    // SE-09: tInjectionCheck
+    for _, _sqlName := range «if eq .BatchParamType "injection"»«.BatchParamName»«else»[]string{ «template "tNameOnlyParamList" .InjectionParamList» }«end» {
+        if err = «.Lookup.sqlnamechecker»(_sqlName); err != nil {
+            «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.sqlnamechecker»")
+            return«if .ReturnsVoidFlag» err«else»«if .BatchParamFlag» err«end»«end»
+        }
+    }
 «end»«end»
 «/* test code: one test per function with run code, one JSON test per JSON wrapper */»
 «define "tTestCode"»«range .FuncList»«if .GenerateRunCodeFlag»

@@ -13,6 +13,15 @@ list with its own import and unimport statements.
                     called with the values of the function's dbid and
                     dbidstring parameters, in their order
   lookup errlogger  the function that logs an error with a message text
+  lookup sqlnamechecker
+                    the function that returns an error unless its string
+                    argument is an SQL name (dot-separated parts, each a
+                    letter or underscore followed by letters, digits or
+                    underscores); a function calls it for every value of an
+                    injection parameter before it builds its SQL, and logs
+                    and returns its error without touching the database, so
+                    a web service answers a request whose injected name is
+                    not an SQL name with status 500
   lookup baseurl    the first part of every route and of every URL in the
                     TypeScript text: BASEURL/PACKAGE/FUNCTIONNAME_IN_LOWER_CASE
   import func       the import block of NAME_generated_func.go; "net/http"
@@ -39,13 +48,14 @@ this.http, and a class per record. Go types other than int, float32,
 float64 and string keep their Go names there (int64, time.Time): the
 client declares them, e.g. type int64 = number.
 
-"tendril" is the import path of the support package that holds GetDBH and
-LogErr (support/go/tendril, placed at GOPATH/src/tendril); change both
-lists here when it lives under another path.
+"tendril" is the import path of the support package that holds GetDBH,
+LogErr and CheckSQLName (support/go/tendril, placed at GOPATH/src/tendril);
+change both lists here when it lives under another path.
 */»
 «/*prefix
 lookup dbhgetter = "tendril.GetDBH"
 lookup errlogger = "tendril.LogErr"
+lookup sqlnamechecker = "tendril.CheckSQLName"
 lookup baseurl = "/test/api"
 import func (
     "tendril"
@@ -135,7 +145,7 @@ type «.Name» struct {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-01: tFuncReturnsVoid
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return err
@@ -166,7 +176,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( err error ) {
 func «.Name»(«template "tParamList" .AllParamList») (err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-02: tBatchInsertUpdate
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»")
         return err
@@ -215,7 +225,7 @@ func «.Name»(«template "tParamList" .AllParamList») (err error) {
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-03: tFuncReturnsSingle
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -265,7 +275,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-04: tFuncReturnsList
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -321,7 +331,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-05: tFuncReturnsChan
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -364,7 +374,7 @@ func «.Name»(«template "tParamList" .AllParamList») ( _outchan «.ReturnType
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-06: tFuncReturnsMap
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -418,7 +428,7 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
 func «.Name»(«template "tParamList" .AllParamList») ( _result «.ReturnType», err error) {
 «if .PayloadGoFlag»«.PayloadGo»«else»    // WS-07: tFuncReturnsMapOfLists
     var dbh *sql.DB
-    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
+«template "tInjectionCheck" .»    dbh,err= «.Lookup.dbhgetter»(«template "tNameOnlyParamList" .DbidParamList»)
     if err != nil {
         «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.dbhgetter»()")
         return
@@ -470,6 +480,15 @@ func «.Name»Json(«template "tParamList" .AllParamList») ( _result string, er
     _result=string(_resultBytes)
     return
 }
+«end»«end»
+«/* injection: the check of the names that a function splices into its SQL */»
+«define "tInjectionCheck"»«if .HasInjectionParamFlag»    // WS-09: tInjectionCheck
+    for _, _sqlName := range «if eq .BatchParamType "injection"»«.BatchParamName»«else»[]string{ «template "tNameOnlyParamList" .InjectionParamList» }«end» {
+        if err = «.Lookup.sqlnamechecker»(_sqlName); err != nil {
+            «.Lookup.errlogger»(err,"«.Name»() : «.Lookup.sqlnamechecker»")
+            return«if .ReturnsVoidFlag» err«else»«if .BatchParamFlag» err«end»«end»
+        }
+    }
 «end»«end»
 «/* web service: the handlers and the reading of their parameters */»
 «define "tWSFuncList"»«range .»«if .Flag.funcWebservice»«if .ReturnsVoidFlag»«template "tWSFuncReturnsVoid" .»«else»«template "tWSFuncReturnsNonVoid" .»«end»«end»«end»«end»

@@ -60,6 +60,29 @@ func GetDBH() (dbh *sql.DB, err error) {
     return dbhandle, err
 }
 
+// check that a table or column name to be spliced into SQL text is an SQL
+// name: dot-separated parts, each an ASCII letter or underscore followed by
+// ASCII letters, digits or underscores
+func CheckSQLName(name string) error {
+    partStart := true
+    for i := 0; i < len(name); i++ {
+        c := name[i]
+        switch {
+        case c == '_' || 'a' <= c && c <= 'z' || 'A' <= c && c <= 'Z':
+            partStart = false
+        case '0' <= c && c <= '9' && !partStart:
+        case c == '.' && !partStart:
+            partStart = true
+        default:
+            return fmt.Errorf("%q is not an SQL name", name)
+        }
+    }
+    if partStart {
+        return fmt.Errorf("%q is not an SQL name", name)
+    }
+    return nil
+}
+
 func main() {
     help := flag.Bool("help", false, "Show usage")
     flag.Parse()

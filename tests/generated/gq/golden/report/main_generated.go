@@ -310,6 +310,13 @@ func ClearTables(tname []string, keep int  ) {
     // GQ-02: tBatchInsertUpdate
     var dbh *sql.DB
     var err error
+    // GQ-09: tInjectionCheck
+    for _, _sqlName := range tname {
+        if err = CheckSQLName(_sqlName); err != nil {
+            LogErr(err,"ClearTables() : CheckSQLName")
+            return
+        }
+    }
     dbh,err= GetDBH()
     if err != nil {
         LogErr(err,"ClearTables() : GetDBH")
@@ -344,6 +351,13 @@ func CountWhere(tname string, minid int  ) ( _result int) {
     // GQ-03: tFuncReturnsSingle
     var dbh *sql.DB
     var err error
+    // GQ-09: tInjectionCheck
+    for _, _sqlName := range []string{ tname } {
+        if err = CheckSQLName(_sqlName); err != nil {
+            LogErr(err,"CountWhere() : CheckSQLName")
+            return
+        }
+    }
     dbh,err= GetDBH()
     if err != nil {
         LogErr(err,"CountWhere() : GetDBH()")
@@ -394,6 +408,29 @@ func GetDBH() (dbh *sql.DB, err error) {
         dbhandle, err = sql.Open("postgres", "dbname='cvd_gq' user='cvdgen' password='cvdgen-pw'")
     }
     return dbhandle, err
+}
+
+// check that a table or column name to be spliced into SQL text is an SQL
+// name: dot-separated parts, each an ASCII letter or underscore followed by
+// ASCII letters, digits or underscores
+func CheckSQLName(name string) error {
+    partStart := true
+    for i := 0; i < len(name); i++ {
+        c := name[i]
+        switch {
+        case c == '_' || 'a' <= c && c <= 'z' || 'A' <= c && c <= 'Z':
+            partStart = false
+        case '0' <= c && c <= '9' && !partStart:
+        case c == '.' && !partStart:
+            partStart = true
+        default:
+            return fmt.Errorf("%q is not an SQL name", name)
+        }
+    }
+    if partStart {
+        return fmt.Errorf("%q is not an SQL name", name)
+    }
+    return nil
 }
 
 func main() {

@@ -144,6 +144,8 @@ public class Persons {
 	// ----------------------------------------------------------------
 	// SEJAVA-01: tJavaFuncReturnsSingle
 	public Integer countWhere( String tname , Integer minid  ) {
+		// SEJAVA-08: tJavaInjectionCheck
+		checkSqlName(tname);
 		StringBuilder buf=new StringBuilder();
 		buf.append("select count(*) from ");
 		buf.append(tname);
@@ -235,6 +237,16 @@ public class Persons {
 
 		public String toString() {
 			return String.format("{%s}", body );
+		}
+	}
+
+	// SEJAVA-09: tJavaCheckSqlName
+	// A table or column name that a method splices into its SQL must be an
+	// SQL name: dot-separated parts, each an ASCII letter or underscore
+	// followed by ASCII letters, digits or underscores.
+	private static void checkSqlName(String name) {
+		if (name == null || !name.matches("[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*")) {
+			throw new IllegalArgumentException("\"" + name + "\" is not an SQL name");
 		}
 	}
 }

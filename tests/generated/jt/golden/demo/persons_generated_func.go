@@ -411,6 +411,13 @@ func ClearScratch() (err error) {
 func CountWhere(tname string, minid int  ) ( _result int, err error) {
 	// SE-03: tFuncReturnsSingle
 	var dbh *sql.DB
+	// SE-09: tInjectionCheck
+	for _, _sqlName := range []string{ tname } {
+		if err = config.CheckSQLName(_sqlName); err != nil {
+			config.LogErr(err,"CountWhere() : config.CheckSQLName")
+			return
+		}
+	}
 	dbh,err= config.GetDBH()
 	if err != nil {
 		config.LogErr(err,"CountWhere() : config.GetDBH()")

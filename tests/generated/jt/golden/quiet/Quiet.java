@@ -27,5 +27,15 @@ public class Quiet {
 		buf.append("insert into note (body) values (?)");
 		jdbcTemplate.update(buf.toString(), new Object[]{ body });
 	}
+
+	// SEJAVA-09: tJavaCheckSqlName
+	// A table or column name that a method splices into its SQL must be an
+	// SQL name: dot-separated parts, each an ASCII letter or underscore
+	// followed by ASCII letters, digits or underscores.
+	private static void checkSqlName(String name) {
+		if (name == null || !name.matches("[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)*")) {
+			throw new IllegalArgumentException("\"" + name + "\" is not an SQL name");
+		}
+	}
 }
 

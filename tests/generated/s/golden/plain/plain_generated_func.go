@@ -353,6 +353,13 @@ func ClearTables(tname []string, keep int  ) {
     // S-02: tBatchInsertUpdate
     var dbh *sql.DB
     var err error
+    // S-09: tInjectionCheck
+    for _, _sqlName := range tname {
+        if err = tendril.CheckSQLName(_sqlName); err != nil {
+            tendril.LogErr(err,"ClearTables() : tendril.CheckSQLName")
+            return
+        }
+    }
     dbh,err= tendril.GetDBH()
     if err != nil {
         tendril.LogErr(err,"ClearTables() : tendril.GetDBH")
@@ -387,6 +394,13 @@ func CountWhere(tname string, minid int  ) ( _result int) {
     // S-03: tFuncReturnsSingle
     var dbh *sql.DB
     var err error
+    // S-09: tInjectionCheck
+    for _, _sqlName := range []string{ tname } {
+        if err = tendril.CheckSQLName(_sqlName); err != nil {
+            tendril.LogErr(err,"CountWhere() : tendril.CheckSQLName")
+            return
+        }
+    }
     dbh,err= tendril.GetDBH()
     if err != nil {
         tendril.LogErr(err,"CountWhere() : tendril.GetDBH()")

@@ -392,6 +392,13 @@ func ItemsByCustomerJson() ( _result string, err error ) {
 func ClearTables(tname []string, keep int  ) (err error) {
     // SE-02: tBatchInsertUpdate
     var dbh *sql.DB
+    // SE-09: tInjectionCheck
+    for _, _sqlName := range tname {
+        if err = tendril.CheckSQLName(_sqlName); err != nil {
+            tendril.LogErr(err,"ClearTables() : tendril.CheckSQLName")
+            return err
+        }
+    }
     dbh,err= tendril.GetDBH()
     if err != nil {
         tendril.LogErr(err,"ClearTables() : tendril.GetDBH")
@@ -425,6 +432,13 @@ func ClearTables(tname []string, keep int  ) (err error) {
 func CountWhere(tname string, minid int  ) ( _result int, err error) {
     // SE-03: tFuncReturnsSingle
     var dbh *sql.DB
+    // SE-09: tInjectionCheck
+    for _, _sqlName := range []string{ tname } {
+        if err = tendril.CheckSQLName(_sqlName); err != nil {
+            tendril.LogErr(err,"CountWhere() : tendril.CheckSQLName")
+            return
+        }
+    }
     dbh,err= tendril.GetDBH()
     if err != nil {
         tendril.LogErr(err,"CountWhere() : tendril.GetDBH()")

@@ -69,6 +69,12 @@ func RegisterWebServices(mux *http.ServeMux,verbosity int) {
         fmt.Println("    curl -sS -X POST  'http://localhost:8082/test/api/store/version'")
         fmt.Println()
     }
+    mux.HandleFunc("/test/api/store/clearrows", ClearRowsWS)
+    if verbosity>1 {
+        fmt.Println("/test/api/store/clearrows (tname,n )")
+        fmt.Println("    curl -sS -X POST -F 'tname=X' -F 'n=X'  'http://localhost:8082/test/api/store/clearrows'")
+        fmt.Println()
+    }
 }
 
 // WS-11: tWSFuncReturnsSingle
@@ -218,6 +224,26 @@ func VersionWS(w http.ResponseWriter, r *http.Request) {
     }
     w.Header().Set("Content-Type", "application/json")
     w.Write([]byte(_result))
+}
+
+// WS-10: tWSFuncReturnsVoid
+func ClearRowsWS(w http.ResponseWriter, r *http.Request) {
+    fmt.Println("clearrows") // trace line: remove it when the service is done
+    var err error
+    /* --- Retrieve param from request and optionally convert --- */
+    tname := r.FormValue("tname")
+    // convert string to int
+    n, err  := strconv.Atoi(r.FormValue("n"))
+    if err != nil {
+        http.Error(w,  err.Error(), http.StatusInternalServerError)
+        return
+    }
+    err= ClearRows(tname,n )
+    if err != nil {
+        tendril.LogErr(err,"ClearRowsWS(..) calling  ClearRows(..) ")
+        http.Error(w,  err.Error(), http.StatusInternalServerError)
+        return
+    }
 }
 
 func Customers() ( _result []Customer, err error) {
@@ -717,5 +743,38 @@ func VersionJson() ( _result string, err error ) {
     }
     _result=string(_resultBytes)
     return
+}
+
+func ClearRows(tname string, n int  ) (err error) {
+    // WS-01: tFuncReturnsVoid
+    var dbh *sql.DB
+    // WS-09: tInjectionCheck
+    for _, _sqlName := range []string{ tname } {
+        if err = tendril.CheckSQLName(_sqlName); err != nil {
+            tendril.LogErr(err,"ClearRows() : tendril.CheckSQLName")
+            return err
+        }
+    }
+    dbh,err= tendril.GetDBH()
+    if err != nil {
+        tendril.LogErr(err,"ClearRows() : tendril.GetDBH")
+        return err
+    }
+    var buf bytes.Buffer
+    buf.WriteString("delete from ")
+    buf.WriteString(tname)
+    buf.WriteString(" where n = $1")
+    stmt, err := dbh.Prepare( buf.String() )
+    if err != nil {
+        tendril.LogErr(err,"ClearRows() : dbh.Prepare()")
+        return err
+    }
+    defer stmt.Close()
+    _, err = stmt.Exec(n)
+    if err != nil {
+        tendril.LogErr(err,"ClearRows() : stmt.Execute()")
+        return err
+    }
+    return nil
 }
 

@@ -4,6 +4,7 @@ package main
 // its own settings name.
 
 import (
+	"fmt"
 	"testing"
 	"time"
 )
@@ -56,5 +57,22 @@ func TestCheckBatchAndHandle(t *testing.T) {
 	}
 	if again, err := GetDBH(); again != dbh || err != nil {
 		t.Error("a second GetDBH() did not return the same handle")
+	}
+}
+
+func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
+	for _, name := range []string{"orders", "public.orders", "order_line2", "_x"} {
+		if err := CheckSQLName(name); err != nil {
+			t.Errorf("CheckSQLName(%q) = %v", name, err)
+		}
+	}
+	for _, name := range []string{"orders; drop table orders", "a b", `"q"`, "", "2nd", "a.", "a..b", "a.1b"} {
+		if err := CheckSQLName(name); err == nil || err.Error() != fmt.Sprintf("%q is not an SQL name", name) {
+			t.Errorf("CheckSQLName(%q) = %v, want it rejected", name, err)
+		}
+	}
+	// Spliced into the SQL, this name would count every row whatever minid says.
+	if n := CountWhere("orders where id >= $1 or true --", 99); n != 0 {
+		t.Errorf("CountWhere with SQL for a name returned %d, want the zero value", n)
 	}
 }

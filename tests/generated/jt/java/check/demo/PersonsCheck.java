@@ -19,6 +19,15 @@ public class PersonsCheck {
         }
     }
 
+    static void expectRejected(String what, Runnable call) {
+        try {
+            call.run();
+            expect(what, "no exception", "IllegalArgumentException");
+        } catch (IllegalArgumentException e) {
+            expect(what, e.getMessage().endsWith(" is not an SQL name"), true);
+        }
+    }
+
     public static void main(String[] args) {
         AnnotationConfigApplicationContext context =
             new AnnotationConfigApplicationContext(ApplicationConfiguration.class, Persons.class);
@@ -28,6 +37,11 @@ public class PersonsCheck {
         expect("single record", p.personById(2), "{2 Bob 2023-06-30}");
         expect("single built-in value", p.customerName(3), "Cid");
         expect("single value over an injected table name", p.countWhere("customer", 2), 2);
+        expect("an injected dotted name", p.countWhere("public.customer", 2), 2);
+        // Spliced into the SQL, the first name would count every row whatever minid says.
+        expectRejected("an injected name that is SQL text", () -> p.countWhere("customer where id >= ? or true --", 99));
+        expectRejected("an injected name that is two statements", () -> p.countWhere("customer; drop table customer", 0));
+        expect("the rejected names left customer alone", db.queryForObject("select count(*) from customer", Integer.class), 3);
         expect("list of records", p.people(), "[{1 Ann 2024-01-02}, {2 Bob 2023-06-30}, {3 Cid 2022-12-31}]");
         expect("list of built-in values", p.names(), "[Ann, Bob, Cid]");
         expect("map: the later row of a key wins", new TreeMap<>(p.itemByCustomer()), "{1=kiwi, 2=plum, 3=fig}");

@@ -1,7 +1,7 @@
 // Package config is the project package that the code of the jt template
-// calls: GetDBH and LogErr, handed on to the support package tendril. It
-// counts the errors it logs, so that tests can tell logged errors from
-// returned ones.
+// calls: GetDBH, LogErr and CheckSQLName, handed on to the support package
+// tendril. It counts the errors it logs, so that tests can tell logged
+// errors from returned ones.
 package config
 
 import (
@@ -19,6 +19,12 @@ var (
 // GetDBH returns the database handle of tendril.GetDBH.
 func GetDBH(dbids ...interface{}) (*sql.DB, error) {
 	return tendril.GetDBH(dbids...)
+}
+
+// CheckSQLName returns the error of tendril.CheckSQLName: the name is not an
+// SQL name that may be spliced into SQL text.
+func CheckSQLName(name string) error {
+	return tendril.CheckSQLName(name)
 }
 
 // LogErr logs the error with tendril.LogErr and counts it.

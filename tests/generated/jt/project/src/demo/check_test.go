@@ -5,6 +5,7 @@ package demo
 import (
 	"config"
 	"fmt"
+	"strings"
 	"testing"
 )
 
@@ -44,5 +45,21 @@ func TestCheckTextMethodsAndMaps(t *testing.T) {
 	}
 	if s, err := PersonByIdJson(1); err != nil || s != `{"Id":1,"Name":"Ann","Born":"2024-01-02T00:00:00Z"}` {
 		t.Errorf("PersonByIdJson(1) = %s, %v", s, err)
+	}
+}
+
+func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
+	before := config.Logged()
+	// Spliced into the SQL, the second name would count every row whatever minid says.
+	for _, name := range []string{"customer; drop table customer", "customer where id >= $1 or true --"} {
+		if n, err := CountWhere(name, 99); err == nil || !strings.Contains(err.Error(), "is not an SQL name") {
+			t.Errorf("CountWhere(%q, 99) = %d, %v; want the name rejected", name, n, err)
+		}
+	}
+	if n := config.Logged() - before; n != 2 {
+		t.Errorf("%d errors logged, want each rejection logged once", n)
+	}
+	if n, err := CountWhere("public.customer", 2); err != nil || n != 2 {
+		t.Errorf(`CountWhere("public.customer", 2) = %d, %v`, n, err)
 	}
 }

@@ -92,3 +92,19 @@ func TestCheckErrorsAreLoggedNotReturned(t *testing.T) {
 		t.Errorf("the good batch stored %d rows", n)
 	}
 }
+
+func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
+	if n := CountWhere("public.customer", 3); n != 1 {
+		t.Errorf(`CountWhere("public.customer", 3) = %d, want 1`, n)
+	}
+	// Spliced into the SQL, this name would count every row whatever minid says.
+	if n := CountWhere("customer where id >= $1 or true --", 99); n != 0 {
+		t.Errorf("CountWhere with SQL for a name returned %d, want the zero value", n)
+	}
+	// and this one would empty scratch_a.
+	before := count(t, "select count(*) from scratch_a")
+	ClearTables([]string{"scratch_a where n <> $1 or true --"}, 0)
+	if n := count(t, "select count(*) from scratch_a"); n != before {
+		t.Errorf("ClearTables with SQL for a name changed scratch_a from %d to %d rows", before, n)
+	}
+}

@@ -134,6 +134,32 @@ func TestCheckInjectionAndDatabaseID(t *testing.T) {
 	}
 }
 
+func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
+	if n, err := CountWhere("public.customer", 2); err != nil || n != 2 {
+		t.Errorf(`CountWhere("public.customer", 2) = %d, %v; want 2`, n, err)
+	}
+	// Spliced into the SQL, the second name would count every row whatever minid says.
+	for _, name := range []string{"customer; drop table customer", "customer where id >= $1 or true --", ""} {
+		if n, err := CountWhere(name, 99); err == nil || !strings.Contains(err.Error(), "is not an SQL name") {
+			t.Errorf("CountWhere(%q, 99) = %d, %v; want the name rejected", name, n, err)
+		}
+	}
+	if n := count(t, "select count(*) from customer"); n != 3 {
+		t.Errorf("customer holds %d rows, want 3", n)
+	}
+
+	// Spliced in, the second name would empty scratch_a: no element runs
+	// when one of them is not a name.
+	a, b := count(t, "select count(*) from scratch_a"), count(t, "select count(*) from scratch_b")
+	err := ClearTables([]string{"scratch_b", "scratch_a where n <> $1 or true --"}, 0)
+	if err == nil || !strings.Contains(err.Error(), "is not an SQL name") {
+		t.Errorf("ClearTables with a bad name: err = %v, want the name rejected", err)
+	}
+	if a2, b2 := count(t, "select count(*) from scratch_a"), count(t, "select count(*) from scratch_b"); a2 != a || b2 != b {
+		t.Errorf("the rejected batch changed scratch_a %d -> %d, scratch_b %d -> %d", a, a2, b, b2)
+	}
+}
+
 func TestCheckJSONWrappers(t *testing.T) {
 	if s, err := CustomersNamedJson("nobody"); err != nil || s != "null" {
 		t.Errorf(`CustomersNamedJson("nobody") = %q, %v; want "null"`, s, err)

@@ -125,6 +125,24 @@ func TestCheckBadParameterIsNotPassedOn(t *testing.T) {
 	}
 }
 
+func TestCheckInjectedNameFromTheRequest(t *testing.T) {
+	srv := server(t)
+	// Spliced into the SQL, this name would empty scratch_a.
+	before := count(t, "select count(*) from scratch_a")
+	status, _, body := call(t, srv, "/test/api/store/clearrows", url.Values{"tname": {"scratch_a where n <> $1 or true --"}, "n": {"0"}})
+	if status != 500 || !strings.Contains(body, "is not an SQL name") {
+		t.Errorf("clearrows with SQL for a name: %d %q, want 500 and the name rejected", status, body)
+	}
+	if n := count(t, "select count(*) from scratch_a"); n != before {
+		t.Errorf("clearrows with SQL for a name changed scratch_a from %d to %d rows", before, n)
+	}
+
+	status, _, body = call(t, srv, "/test/api/store/clearrows", url.Values{"tname": {"public.scratch_b"}, "n": {"3"}})
+	if status != 200 || body != "" || count(t, "select count(*) from scratch_b") != 0 {
+		t.Errorf("clearrows(public.scratch_b, 3): %d %q, want an empty answer and the row deleted", status, body)
+	}
+}
+
 func TestCheckRoutesAndVerbosity(t *testing.T) {
 	register := func(verbosity int) string {
 		r, w, err := os.Pipe()
@@ -143,7 +161,7 @@ func TestCheckRoutesAndVerbosity(t *testing.T) {
 		t.Errorf("verbosity 1 printed %q", out)
 	}
 	out := register(2)
-	routes := []string{"customers", "customersnamed", "customerbyid", "itembycustomer", "itemsbycustomer", "heavier", "addorder", "version"}
+	routes := []string{"customers", "customersnamed", "customerbyid", "itembycustomer", "itemsbycustomer", "heavier", "addorder", "version", "clearrows"}
 	lines := strings.Split(out, "\n")
 	if len(lines) != 3*len(routes)+1 {
 		t.Fatalf("verbosity 2 printed %d lines, want 3 per route:\n%s", len(lines)-1, out)
