@@ -1,0 +1,3 @@
+«invalidTypePut "time.Time" "no dates in this template"»//FILE: «.Directory»«.Name».txt
+«range .BeanList»«.Name»
+«end»
