@@ -231,27 +231,24 @@ private:
         }
     }
 
+    // Moves past letters, digits and underscores; returns the character that stopped it.
+    char32_t skipAlphaNumeric() {
+        for (;;) {
+            util::utf8::Decoded r = peekRune();
+            if (r.width == 0 || !isAlphaNumeric(r.rune)) return r.rune;
+            pos_ += r.width;
+        }
+    }
+
     // After '.' or '$': the name, if any.
     void fieldOrVariable(Tok type) {
         if (atTerminator()) return emit(type == Tok::Variable ? Tok::Variable : Tok::Dot);
-        util::utf8::Decoded r{};
-        for (;;) {
-            r = peekRune();
-            if (r.width == 0 || !isAlphaNumeric(r.rune)) break;
-            pos_ += r.width;
-        }
-        if (!atTerminator()) return badCharacter(r.rune);
+        if (char32_t stop = skipAlphaNumeric(); !atTerminator()) return badCharacter(stop);
         emit(type);
     }
 
     void identifier() {
-        util::utf8::Decoded r{};
-        for (;;) {
-            r = peekRune();
-            if (r.width == 0 || !isAlphaNumeric(r.rune)) break;
-            pos_ += r.width;
-        }
-        if (!atTerminator()) return badCharacter(r.rune);
+        if (char32_t stop = skipAlphaNumeric(); !atTerminator()) return badCharacter(stop);
         std::string_view word = in_.substr(start_, pos_ - start_);
         for (const auto& k : kKeywords)
             if (k.word == word) return emit(k.type);
