@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "util/value.h"
@@ -124,37 +125,47 @@ struct RecordType {
     }
 };
 
+// What a record's view needs besides the record: its type table, the
+// field names in order and an index from name to field position.
+template <class R>
+struct RecordLayout {
+    explicit RecordLayout(const RecordType<R>& type) : t(type), names(type.names()) {
+        for (size_t i = 0; i < names.size(); ++i) index.emplace(names[i], i);
+    }
+    const RecordType<R>& t;
+    std::vector<std::string_view> names;
+    std::unordered_map<std::string_view, size_t> index;
+};
+
 template <class R>
 class RecordView final : public Composite {
 public:
-    RecordView(const R& r, const RecordType<R>& t, const std::vector<std::string_view>& names)
-        : r_(r), t_(t), names_(names) {}
+    RecordView(const R& r, const RecordLayout<R>& layout) : r_(r), l_(layout) {}
     Kind kind() const override { return Kind::Record; }
-    std::string typeName() const override { return std::string(t_.typeName); }
-    const std::vector<std::string_view>& fieldNames() const override { return names_; }
-    Value fieldAt(size_t i) const override { return t_.fields[i].get(r_); }
+    std::string typeName() const override { return std::string(l_.t.typeName); }
+    const std::vector<std::string_view>& fieldNames() const override { return l_.names; }
+    Value fieldAt(size_t i) const override { return l_.t.fields[i].get(r_); }
     std::optional<Value> field(std::string_view name) const override {
-        if (const auto* f = t_.find(name)) return f->get(r_);
-        for (const auto& m : t_.methods)
+        if (auto it = l_.index.find(name); it != l_.index.end()) return l_.t.fields[it->second].get(r_);
+        for (const auto& m : l_.t.methods)
             if (m.name == name) return m.get(r_);
         return std::nullopt;
     }
     std::optional<std::string> text() const override {
-        if (t_.text == nullptr) return std::nullopt;
-        return t_.text(r_);
+        if (l_.t.text == nullptr) return std::nullopt;
+        return l_.t.text(r_);
     }
 
 private:
     const R& r_;
-    const RecordType<R>& t_;
-    const std::vector<std::string_view>& names_;
+    const RecordLayout<R>& l_;
 };
 
 // A record's Value, given its type table (a function-local static in the caller).
 template <class R>
 Value recordValue(const R& r, const RecordType<R>& t) {
-    static const std::vector<std::string_view> names = t.names();
-    return Value::composite(std::make_shared<RecordView<R>>(r, t, names));
+    static const RecordLayout<R> layout(t);
+    return Value::composite(std::make_shared<RecordView<R>>(r, layout));
 }
 
 }  // namespace util
