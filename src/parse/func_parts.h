@@ -16,9 +16,9 @@ namespace parse {
 
 // --- function statement ---------------------------------------------------
 
-// The lines with every match of reParamHolder outside quoted literals
-// replaced by "?".
-std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl, const RE2& reParamHolder);
+// The lines with every placeholder ($ and digits) outside quoted literals
+// replaced by "?". Works on bytes: any encoding inside a literal is masked.
+std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl);
 
 // --- parameter lists ------------------------------------------------------
 

@@ -14,12 +14,6 @@ constexpr size_t npos = std::string_view::npos;
 
 int64_t offsetOrMinusOne(size_t at) { return at == npos ? -1 : static_cast<int64_t>(at); }
 
-// The placeholders of query parameters in SQL text: $1, $2, ...
-const RE2& reParamHolder() {
-    static const RE2 re(R"(\$[0-9]+)");
-    return re;
-}
-
 enum class PayloadKind { Sql, Code, Text };
 
 struct Delimiters {
@@ -66,15 +60,16 @@ std::string funcName(std::string_view head) {
     return std::string(util::TrimSpace(head));
 }
 
-std::string collapseWhitespace(std::string_view s) {
-    std::string out(s);
-    RE2::GlobalReplace(&out, re().reWhitespace, " ");
-    return std::string(util::TrimSpace(out));
-}
+std::string collapseWhitespace(std::string_view s) { return std::string(util::TrimSpace(collapseBlanks(s))); }
+
+bool isRunHead(std::string_view s) { return isRunKeyword(s, "run"); }
+bool isRunJavaHead(std::string_view s) { return isRunKeyword(s, "runjava"); }
+bool isRunWSHead(std::string_view s) { return isRunKeyword(s, "runws"); }
+bool isApplyHead(std::string_view s) { return isKeywordAlone(s, "apply"); }
+bool isApplyErrorHead(std::string_view s) { return isKeywordAlone(s, "applyerror"); }
 
 // The trailing blocks, in their fixed order; returns the new position.
 util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& m, bool trace) {
-    const Expressions& x = re();
     auto step = [&](auto reader) -> util::Status {
         auto r = reader(s.advance(pos), m, trace);
         if (!r) return r.error();
@@ -82,19 +77,19 @@ util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& 
         return std::nullopt;
     };
     Rest rest = s.advance(pos);
-    if (matchesStarter(rest, x.reFuncRunStarter, "{{")) {
+    if (matchesStarter(rest, isRunHead, "{{")) {
         if (auto err = step(grokRun)) return *err;
-    } else if (!matchesStarter(rest, x.reFuncRunJavaStarter, "{{") &&
-               !matchesStarter(rest, x.reFuncRunWSStarter, "{{") && matches(rest.str(), x.reFuncNakedRunStarter)) {
+    } else if (!matchesStarter(rest, isRunJavaHead, "{{") && !matchesStarter(rest, isRunWSHead, "{{") &&
+               startsWithRunKeyword(rest.str())) {
         if (auto err = step(grokNakedRun)) return *err;
     }
-    if (matchesStarter(s.advance(pos), x.reFuncRunJavaStarter, "{{"))
+    if (matchesStarter(s.advance(pos), isRunJavaHead, "{{"))
         if (auto err = step(grokRunJava)) return *err;
-    if (matchesStarter(s.advance(pos), x.reFuncRunWSStarter, "{{"))
+    if (matchesStarter(s.advance(pos), isRunWSHead, "{{"))
         if (auto err = step(grokRunWS)) return *err;
-    if (matchesStarter(s.advance(pos), x.reFuncApplyStarter, "[[")) {
+    if (matchesStarter(s.advance(pos), isApplyHead, "[[")) {
         if (auto err = step(grokApply)) return *err;
-        if (matchesStarter(s.advance(pos), x.reFuncApplyErrorStarter, "[["))
+        if (matchesStarter(s.advance(pos), isApplyErrorHead, "[["))
             if (auto err = step(grokApplyError)) return *err;
     }
     return pos;
@@ -102,31 +97,38 @@ util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& 
 
 }  // namespace
 
-std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl, const RE2& reParamHolder) {
-    // A quoted literal: the opening quote, any one character, then anything up to the same quote.
-    static const RE2 reQuoted(R"(('.[^']*')|(".[^"]*"))");
+std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl) {
     std::vector<std::string> out;
     out.reserve(sqlsl.size());
     for (const std::string& line : sqlsl) {
-        // Mask the literals with as many X as they have bytes, so positions stay valid.
-        std::string masked = line;
-        re2::StringPiece found;
-        size_t at = 0;
-        while (at < line.size() && reQuoted.Match(line, at, line.size(), RE2::UNANCHORED, &found, 1)) {
-            size_t begin = static_cast<size_t>(found.data() - line.data());
-            masked.replace(begin, found.size(), found.size(), 'X');
-            at = begin + found.size();
+        std::string swapped;
+        swapped.reserve(line.size());
+        // Once a quote has no closing partner, no later literal of that quote can close either.
+        bool unclosed[2] = {false, false};
+        for (size_t i = 0; i < line.size();) {
+            char c = line[i];
+            if (c == '\'' || c == '"') {
+                // A quoted literal: the quote, any one byte but a newline, then up to the same quote.
+                bool& noClose = unclosed[c == '"'];
+                size_t close = npos;
+                if (!noClose && i + 1 < line.size() && line[i + 1] != '\n') {
+                    close = line.find(c, i + 2);
+                    noClose = close == npos;
+                }
+                if (close != npos) {
+                    swapped.append(line, i, close + 1 - i);
+                    i = close + 1;
+                    continue;
+                }
+            } else if (c == '$' && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9') {
+                // A placeholder outside the literals: $ and its digits.
+                swapped += '?';
+                for (++i; i < line.size() && line[i] >= '0' && line[i] <= '9';) ++i;
+                continue;
+            }
+            swapped += c;
+            ++i;
         }
-        // The placeholders outside the literals, replaced from the last to the first.
-        std::vector<std::pair<size_t, size_t>> holders;
-        at = 0;
-        while (at <= masked.size() && reParamHolder.Match(masked, at, masked.size(), RE2::UNANCHORED, &found, 1)) {
-            size_t begin = static_cast<size_t>(found.data() - masked.data());
-            holders.emplace_back(begin, found.size());
-            at = begin + (found.empty() ? 1 : found.size());
-        }
-        std::string swapped = line;
-        for (auto it = holders.rbegin(); it != holders.rend(); ++it) swapped.replace(it->first, it->second, "?");
         out.push_back(std::move(swapped));
     }
     return out;
@@ -190,7 +192,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
             m.PayloadSql = sqlLines(payload.res);
             break;
     }
-    m.PayloadSqlJava = swapParameterHolderByQM(m.PayloadSql, reParamHolder());
+    m.PayloadSqlJava = swapParameterHolderByQM(m.PayloadSql);
 
     m.HasInjectionParamFlag = !m.InjectionParamList.empty();
     if (m.HasInjectionParamFlag) {
@@ -210,7 +212,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
     // A code payload may be followed by a text block, with only whitespace between.
     if (kind == PayloadKind::Code) {
         Rest rest = s.advance(pos);
-        if (matchesStarter(rest, re().reAcceptSpaceOnly, "[[")) {
+        if (matchesStarter(rest, isBlank, "[[")) {
             util::Snip block = rest.delimited("[[", "]]");
             m.Payload3PFlag = true;
             if (block.end >= 0) {

@@ -1,7 +1,5 @@
 // The import and unimport statements: `import KEY ( "path" _ "path" )`
 // adds entries to the import list KEY, `unimport KEY ( "path" )` removes them.
-#include <unordered_set>
-
 #include "parse/internal.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -32,7 +30,7 @@ util::Result<Head> grokIdentifier(std::string_view identifier, const Rest& s, st
     size_t from = keyword == std::string_view::npos ? 0 : keyword + identifier.size() + 1;
     Head head;
     head.key = std::string(util::TrimSpace(from <= open ? text.substr(from, open - from) : std::string_view()));
-    std::string bad = unacceptableRemainder(head.key, re().reAcceptAlnumUnderscore);
+    std::string bad = unacceptableRemainder(head.key, kAlnumUnderscore);
     if (!bad.empty())
         return util::Error{
             util::format("%s: import key %q contains unacceptable characters: %q", errprefix, head.key, bad)};
@@ -46,18 +44,51 @@ util::Result<Head> grokIdentifier(std::string_view identifier, const Rest& s, st
 
 }  // namespace
 
+bool ImportIndex::add(model::Envelope& envelope, const std::string& key, std::string_view name, bool blank) {
+    auto [at, isNew] = lists_[key].at.try_emplace(std::string(name), 0);
+    if (!isNew) return false;
+    std::vector<model::Import>& entries = envelope.ImportList[key];
+    at->second = entries.size();
+    entries.push_back({std::string(name), blank});
+    return true;
+}
+
+void ImportIndex::remove(model::Envelope& envelope, const std::string& key, std::string_view name) {
+    auto list = lists_.find(key);
+    if (list == lists_.end()) return;
+    auto at = list->second.at.find(std::string(name));
+    if (at == list->second.at.end()) return;
+    list->second.removed.push_back(at->second);
+    list->second.at.erase(at);
+}
+
+void ImportIndex::finish(model::Envelope& envelope) {
+    for (auto& [key, list] : lists_) {
+        if (list.removed.empty()) continue;
+        std::vector<model::Import>& entries = envelope.ImportList[key];
+        std::vector<bool> gone(entries.size());
+        for (size_t i : list.removed) gone[i] = true;
+        size_t kept = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (gone[i]) continue;
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+        entries.resize(kept);
+    }
+    lists_.clear();
+}
+
 util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool trace) {
     if (trace) traceOut("grokImport()\n");
     auto head = grokIdentifier("import", s, "import", trace);
     if (!head) return head.error();
     if (trace) traceOut(util::format("grokImport() valuestring: %s\n", head->list));
-    std::string bad = unacceptableRemainder(head->list, re().reAcceptAlnumSpaceUnderscoreDQParensDotSlash);
+    std::string bad = unacceptableRemainder(head->list, kAlnumBlankUnderscoreDQParensDotSlash);
     if (!bad.empty()) return util::Error{util::format("grokImport: unacceptable characters in import: %s", bad)};
 
     if (trace) traceOut("grokImport() tracepoint 2\n");
-    std::vector<model::Import> entries = envelope.ImportList[head->key];
-    std::unordered_set<std::string> names;
-    for (const auto& e : entries) names.insert(e.Name);
+    envelope.ImportList[head->key];  // the list exists from its first statement on, even if it stays empty
     if (trace) traceOut("grokImport() tracepoint 3\n");
 
     auto elements = util::SplitDQOstring(head->list, "import");
@@ -73,11 +104,10 @@ util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool t
             continue;
         }
         if (element.empty()) continue;
-        if (names.insert(std::string(element)).second) entries.push_back({std::string(element), blank});
+        s.imports().add(envelope, head->key, element, blank);
         blank = false;
     }
     if (trace) traceOut("grokImport() tracepoint 5\n");
-    envelope.ImportList[head->key] = std::move(entries);
     return head->consumed;
 }
 
@@ -85,19 +115,16 @@ util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, bool
     if (trace) traceOut("grokUnimport()\n");
     auto head = grokIdentifier("unimport", s, "grokUnimport", trace);
     if (!head) return head.error();
-    std::string bad = unacceptableRemainder(head->list, re().reAcceptAlnumSpaceUnderscoreDQParensDotSlash);
+    std::string bad = unacceptableRemainder(head->list, kAlnumBlankUnderscoreDQParensDotSlash);
     if (!bad.empty()) return util::Error{util::format("grokUnimport: unacceptable characters in unimport: %s", bad)};
 
-    std::vector<model::Import> entries = envelope.ImportList[head->key];
     auto elements = util::SplitDQstring(head->list, "unimport");
     if (!elements) return elements.error();
-    std::unordered_set<std::string> removed;
+    envelope.ImportList[head->key];
     for (std::string_view element : *elements) {
         element = util::TrimSpace(element);
-        if (!element.empty()) removed.insert(std::string(element));
+        if (!element.empty()) s.imports().remove(envelope, head->key, element);
     }
-    std::erase_if(entries, [&](const model::Import& e) { return removed.count(e.Name) > 0; });
-    envelope.ImportList[head->key] = std::move(entries);
     return head->consumed;
 }
 

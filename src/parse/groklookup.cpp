@@ -20,7 +20,7 @@ util::Result<std::string> lookupKey(std::string_view text, size_t upto) {
     size_t keyword = text.find("lookup");
     size_t from = keyword == std::string_view::npos ? 0 : keyword + 6;
     std::string key(util::TrimSpace(from <= upto ? text.substr(from, upto - from) : std::string_view()));
-    std::string bad = unacceptableRemainder(key, re().reAcceptAlnumUnderscore);
+    std::string bad = unacceptableRemainder(key, kAlnumUnderscore);
     if (!bad.empty())
         return util::Error{util::format("lookup: const identifier %q contains unacceptable characters: %q", key, bad)};
     return key;

@@ -59,12 +59,12 @@ StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, bool trace) {
     if (body.start < 0) return {0, "struct: no opening delimiter '{' "};
     if (body.end < 0) return {0, "struct: no closing delimiter '}' "};
 
-    std::string bad = unacceptableRemainder(body.res, re().reAcceptAlnumUnderscoreSqBraceSpaceDot);
+    std::string bad = unacceptableRemainder(body.res, kAlnumUnderscoreSqBraceBlankDot);
     if (!bad.empty()) return {0, util::format("Unacceptable characters in the member list: %s ", bad)};
 
     std::string_view head = s.str().substr(0, static_cast<size_t>(body.start) - 1);
     std::string name(util::TrimSpace(removeWordOnBoundary(removeWordOnBoundary(head, "type"), "struct")));
-    std::string badName = unacceptableRemainder(name, re().reAcceptAlnumUnderscoreSqBrace);
+    std::string badName = unacceptableRemainder(name, kAlnumUnderscoreSqBrace);
     if (!badName.empty()) return {0, util::format("Unacceptable characters in the structId %q : %q ", name, badName)};
 
     if (trace) {

@@ -14,14 +14,23 @@ void injectLL(Quos* first, std::string_view inject) {
             q = q->next.get();
             continue;
         }
-        auto after = std::make_unique<Quos>(q->body.substr(at + inject.size()), true);
-        auto name = std::make_unique<Quos>(std::string(inject), false);
-        q->body.resize(at);
-        after->next = std::move(q->next);
-        Quos* tail = after.get();
-        name->next = std::move(after);
-        q->next = std::move(name);
-        q = tail;  // later occurrences in the same line
+        // Cut the fragment at every occurrence in one pass, each piece copied
+        // once and sized to fit: a long line costs its length, not its square.
+        std::unique_ptr<Quos> rest = std::move(q->next);
+        std::string body = std::move(q->body);
+        q->body.assign(body, 0, at);
+        Quos* tail = q;
+        while (at != std::string::npos) {
+            size_t from = at + inject.size();
+            at = body.find(inject, from);
+            size_t end = at == std::string::npos ? body.size() : at;
+            tail->next = std::make_unique<Quos>(std::string(inject), false);
+            tail = tail->next.get();
+            tail->next = std::make_unique<Quos>(body.substr(from, end - from), true);
+            tail = tail->next.get();
+        }
+        tail->next = std::move(rest);
+        q = tail->next.get();
     }
 }
 

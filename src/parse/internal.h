@@ -2,11 +2,10 @@
 // compiled expression table, the reader signature and the small helpers.
 #pragma once
 
-#include <re2/re2.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/model.h"
@@ -34,16 +33,42 @@ private:
     std::vector<Entry> entries_;
 };
 
+// Where each import stands in its list during one parse, and which entries
+// an unimport removed. Removed entries are dropped once, when the parse
+// ends, so that every statement costs only its own length.
+class ImportIndex {
+public:
+    // Appends name to the list key unless it is there; whether it was new.
+    bool add(model::Envelope& envelope, const std::string& key, std::string_view name, bool blank);
+    void remove(model::Envelope& envelope, const std::string& key, std::string_view name);
+    // Drops the removed entries from the envelope's lists.
+    void finish(model::Envelope& envelope);
+
+private:
+    struct List {
+        std::unordered_map<std::string, size_t> at;  // live entries only
+        std::vector<size_t> removed;
+    };
+    std::unordered_map<std::string, List> lists_;
+};
+
+// What the readers share while one text is parsed.
+struct ReadState {
+    explicit ReadState(std::string_view text) : delimiters(text) {}
+    DelimiterCache delimiters;
+    ImportIndex imports;
+};
+
 // The rest of the definition text from some position on. Offsets taken and
 // returned are relative to the start of this rest.
 class Rest {
 public:
-    Rest(std::string_view text, size_t base, DelimiterCache& cache)
-        : text_(text), base_(base), cache_(&cache) {}
+    Rest(std::string_view text, size_t base, ReadState& state) : text_(text), base_(base), state_(&state) {}
 
     std::string_view str() const { return text_.substr(base_); }
     size_t size() const { return text_.size() - base_; }
-    Rest advance(size_t n) const { return Rest(text_, base_ + n, *cache_); }
+    Rest advance(size_t n) const { return Rest(text_, base_ + n, *state_); }
+    ImportIndex& imports() const { return state_->imports; }
     // First occurrence of pat at or after from; npos if none.
     size_t find(std::string_view pat, size_t from = 0) const;
     // The content between the first left delimiter and the next right one,
@@ -53,46 +78,68 @@ public:
 private:
     std::string_view text_;
     size_t base_;
-    DelimiterCache* cache_;
+    ReadState* state_;
 };
 
-// The parser's compiled expressions, built once and only read.
-struct Expressions {
-    RE2 rePackageStarter{R"(^(\s*package\s+)([[:alnum:]_]+)\s*$)"};
-    RE2 reFuncFlag{R"(^flag:[[:alnum:]|]*[[:alnum:]]+$)"};
-    RE2 reFuncStarter{R"(^(\s*func\s+)([[:alnum:]_]+)\s*$)"};
-    RE2 reStructStarter{R"(^(\s*type\s+)([[:alnum:]_]+)\s+struct\s*$)"};
-    RE2 reLookupStarter{R"(^(\s*lookup\s+)([[:alnum:]_]+)\s*$)"};
-    RE2 reImportStarter{R"(^(\s*import\s+)([[:alnum:]_]+)\s*$)"};
-    RE2 reUnimportStarter{R"(^(\s*unimport\s+)([[:alnum:]_]+)\s*$)"};
-    RE2 reFuncRunStarter{R"(^(\s*(no)?run)\s*$)"};
-    RE2 reFuncRunJavaStarter{R"(^(\s*(no)?runjava)\s*$)"};
-    RE2 reFuncRunWSStarter{R"(^(\s*(no)?runws)\s*$)"};
-    RE2 reFuncNakedRunStarter{R"(^(\s*(no)?run)\s*)"};
-    RE2 reFuncApplyStarter{R"(^(\s*apply)(?:\A|\z|\s)\s*$)"};
-    RE2 reFuncApplyErrorStarter{R"(^(\s*applyerror)\s*$)"};
-    RE2 reAcceptAlnumUnderscore{R"([[:alnum:]_])"};
-    RE2 reAcceptAlnumUnderscoreSqBrace{R"([[:alnum:]_\[\]])"};
-    RE2 reAcceptAlnumUnderscoreSqBraceSpaceDot{R"([[:alnum:]_\[\]\s\.])"};
-    RE2 reAcceptAlnumSpaceUnderscoreDQParensDotSlash{R"([\s[:alnum:]_\(\)\."/])"};
-    RE2 reAcceptSpaceOnly{R"(^[\s]*$)"};
-    RE2 reWhitespace{R"([\s]+)"};
-    RE2 reOnlyWhitespaceRemaining{R"(^[\s]+$)"};
+// A set of bytes: the character classes the statements accept. Bytes of
+// 0x80 and above are never members, so a multi-byte character is kept or
+// refused whole.
+class ByteSet {
+public:
+    // The ASCII letters and digits (when alnum) plus the bytes listed.
+    constexpr ByteSet(bool alnum, std::string_view extra) {
+        if (alnum) {
+            for (unsigned c = '0'; c <= '9'; ++c) add(c);
+            for (unsigned c = 'a'; c <= 'z'; ++c) add(c);
+            for (unsigned c = 'A'; c <= 'Z'; ++c) add(c);
+        }
+        for (char c : extra) add(static_cast<unsigned char>(c));
+    }
+    constexpr bool has(char c) const {
+        auto u = static_cast<unsigned char>(c);
+        return (bits_[u >> 6] >> (u & 63)) & 1;
+    }
+
+private:
+    constexpr void add(unsigned c) { bits_[c >> 6] |= uint64_t{1} << (c & 63); }
+    uint64_t bits_[4]{};
 };
 
-const Expressions& re();
+// The blanks of the statement syntax: space, tab, newline, form feed, carriage return.
+inline constexpr std::string_view kBlanks = " \t\n\f\r";
+inline constexpr ByteSet kBlank{false, kBlanks};
+inline constexpr ByteSet kAlnumUnderscore{true, "_"};
+inline constexpr ByteSet kAlnumUnderscoreSqBrace{true, "_[]"};
+inline constexpr ByteSet kAlnumUnderscoreSqBraceBlankDot{true, "_[]. \t\n\f\r"};
+inline constexpr ByteSet kAlnumBlankUnderscoreDQParensDotSlash{true, "_()\"./ \t\n\f\r"};
+
+// The statement heads, each tested on the text before its stop pattern.
+// `KEYWORD NAME`, blanks around (package, func, lookup, import, unimport).
+bool isKeywordName(std::string_view s, std::string_view keyword);
+// `type NAME struct`, blanks around.
+bool isStructHead(std::string_view s);
+// `flag:a|b`: letters, digits and bars, ending in a letter or digit.
+bool isFlagWord(std::string_view s);
+// The keyword, or `no` and the keyword, blanks around (run, runjava, runws).
+bool isRunKeyword(std::string_view s, std::string_view keyword);
+// Whether s begins with blanks and `run` or `norun`.
+bool startsWithRunKeyword(std::string_view s);
+// The keyword alone, blanks around (apply, applyerror).
+bool isKeywordAlone(std::string_view s, std::string_view keyword);
+// Whether s holds blanks only (true when empty).
+bool isBlank(std::string_view s);
 
 // The twelve built-in type words a function may return.
 bool isAcceptableReturnWord(std::string_view word);
 
-// True when pat occurs in s and re matches the text before its first occurrence.
-bool matchesStarter(const Rest& s, const RE2& re, std::string_view pat);
-// s with every whole word w removed.
+// True when pat occurs in s and head accepts the text before its first occurrence.
+bool matchesStarter(const Rest& s, bool (*head)(std::string_view), std::string_view pat);
+// s with every whole word w removed (word bytes: ASCII letters, digits, underscore).
 std::string removeWordOnBoundary(std::string_view s, std::string_view w);
-// What is left of s when every match of the accept class is removed.
-std::string unacceptableRemainder(std::string_view s, const RE2& acceptClass);
-// Whether re matches anywhere in s.
-bool matches(std::string_view s, const RE2& re);
+// The bytes of s outside the accepted set, in order.
+std::string unacceptableRemainder(std::string_view s, const ByteSet& accept);
+// s with each run of blanks replaced by one space.
+std::string collapseBlanks(std::string_view s);
 // Writes a trace line to standard output.
 void traceOut(std::string_view text);
 

@@ -35,8 +35,7 @@ std::string withoutListBrackets(std::string_view type) {
 }  // namespace
 
 std::vector<std::string> splitParamString(std::string_view in) {
-    std::string collapsed(util::TrimSpace(in));
-    RE2::GlobalReplace(&collapsed, re().reWhitespace, " ");
+    std::string collapsed = collapseBlanks(util::TrimSpace(in));
     std::vector<std::string> entries;
     for (std::string_view entry : splitAt(collapsed, ',')) entries.emplace_back(util::TrimSpace(entry));
     return entries;

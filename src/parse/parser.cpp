@@ -24,7 +24,7 @@ size_t DelimiterCache::find(std::string_view pat, size_t from) {
 }
 
 size_t Rest::find(std::string_view pat, size_t from) const {
-    size_t at = cache_->find(pat, base_ + from);
+    size_t at = state_->delimiters.find(pat, base_ + from);
     return at == std::string_view::npos ? at : at - base_;
 }
 
@@ -37,11 +37,6 @@ util::Snip Rest::delimited(std::string_view left, std::string_view right) const 
     return {str().substr(start, r - start), static_cast<int64_t>(start), static_cast<int64_t>(r)};
 }
 
-const Expressions& re() {
-    static const Expressions table;
-    return table;
-}
-
 bool isAcceptableReturnWord(std::string_view word) {
     static constexpr std::string_view kWords[] = {"string", "bool",    "int",     "int16", "int32",  "int64",
                                                   "float32", "float64", "uint",    "uint16", "uint32", "uint64"};
@@ -50,24 +45,128 @@ bool isAcceptableReturnWord(std::string_view word) {
     return false;
 }
 
-bool matches(std::string_view s, const RE2& re) { return RE2::PartialMatch(s, re); }
+namespace {
 
-bool matchesStarter(const Rest& s, const RE2& re, std::string_view pat) {
+// A cursor over a statement head: each step consumes on success.
+struct Head {
+    std::string_view s;
+    size_t i = 0;
+
+    size_t blanks() {
+        size_t from = i;
+        while (i < s.size() && kBlank.has(s[i])) ++i;
+        return i - from;
+    }
+    size_t run(const ByteSet& set) {
+        size_t from = i;
+        while (i < s.size() && set.has(s[i])) ++i;
+        return i - from;
+    }
+    bool word(std::string_view w) {
+        if (s.substr(i, w.size()) != w) return false;
+        i += w.size();
+        return true;
+    }
+    bool atEnd() const { return i == s.size(); }
+};
+
+bool isWordByte(char c) { return kAlnumUnderscore.has(c); }
+
+}  // namespace
+
+bool isKeywordName(std::string_view s, std::string_view keyword) {
+    Head h{s};
+    h.blanks();
+    if (!h.word(keyword) || h.blanks() == 0 || h.run(kAlnumUnderscore) == 0) return false;
+    h.blanks();
+    return h.atEnd();
+}
+
+bool isStructHead(std::string_view s) {
+    Head h{s};
+    h.blanks();
+    if (!h.word("type") || h.blanks() == 0 || h.run(kAlnumUnderscore) == 0 || h.blanks() == 0) return false;
+    if (!h.word("struct")) return false;
+    h.blanks();
+    return h.atEnd();
+}
+
+bool isFlagWord(std::string_view s) {
+    static constexpr ByteSet kFlagBytes{true, "|"};
+    static constexpr ByteSet kAlnum{true, ""};
+    Head h{s};
+    return h.word("flag:") && h.run(kFlagBytes) > 0 && h.atEnd() && kAlnum.has(s.back());
+}
+
+bool isRunKeyword(std::string_view s, std::string_view keyword) {
+    Head h{s};
+    h.blanks();
+    h.word("no");
+    if (!h.word(keyword)) return false;
+    h.blanks();
+    return h.atEnd();
+}
+
+bool startsWithRunKeyword(std::string_view s) {
+    Head h{s};
+    h.blanks();
+    h.word("no");
+    return h.word("run");
+}
+
+bool isKeywordAlone(std::string_view s, std::string_view keyword) {
+    Head h{s};
+    h.blanks();
+    if (!h.word(keyword)) return false;
+    h.blanks();
+    return h.atEnd();
+}
+
+bool isBlank(std::string_view s) {
+    Head h{s};
+    h.blanks();
+    return h.atEnd();
+}
+
+bool matchesStarter(const Rest& s, bool (*head)(std::string_view), std::string_view pat) {
     size_t at = s.find(pat);
     if (at == std::string_view::npos) return false;
-    return matches(s.str().substr(0, at), re);
+    return head(s.str().substr(0, at));
 }
 
 std::string removeWordOnBoundary(std::string_view s, std::string_view w) {
-    RE2 word("\\b" + std::string(w) + "\\b");
-    std::string out(s);
-    RE2::GlobalReplace(&out, word, "");
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        bool whole = !w.empty() && s.substr(i, w.size()) == w && (i == 0 || !isWordByte(s[i - 1])) &&
+                     (i + w.size() == s.size() || !isWordByte(s[i + w.size()]));
+        if (whole) {
+            i += w.size();
+        } else {
+            out += s[i++];
+        }
+    }
     return out;
 }
 
-std::string unacceptableRemainder(std::string_view s, const RE2& acceptClass) {
-    std::string out(s);
-    RE2::GlobalReplace(&out, acceptClass, "");
+std::string unacceptableRemainder(std::string_view s, const ByteSet& accept) {
+    std::string out;
+    for (char c : s)
+        if (!accept.has(c)) out += c;
+    return out;
+}
+
+std::string collapseBlanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        if (!kBlank.has(s[i])) {
+            out += s[i++];
+            continue;
+        }
+        out += ' ';
+        while (i < s.size() && kBlank.has(s[i])) ++i;
+    }
     return out;
 }
 
@@ -78,25 +177,28 @@ namespace {
 const std::string kDashes(62, '-');
 
 struct Starter {
-    const RE2& re;
+    bool (*head)(std::string_view);
     std::string_view stop;
     Reader reader;  // null for the struct statement
     const char* announce;
 };
 
-std::vector<Starter> starters() {
-    const Expressions& x = re();
-    return {
-        {x.rePackageStarter, "\n", grokPackage, nullptr},
-        {x.reFuncFlag, "\n", grokPackageFlag, "!!Matches package-flag starter\n"},
-        {x.reFuncStarter, "(", grokFunc, nullptr},
-        {x.reStructStarter, "{", nullptr, nullptr},
-        {x.reLookupStarter, "{{", grokLookupMultiline, "!!Matches lookup..{{ starter (ie. multi-line lookup)\n"},
-        {x.reLookupStarter, "=", grokLookup, "!!Matches lookup..= starter (ie. single value lookup)\n"},
-        {x.reImportStarter, "(", grokImport, nullptr},
-        {x.reUnimportStarter, "(", grokUnimport, nullptr},
-    };
-}
+bool isPackageHead(std::string_view s) { return isKeywordName(s, "package"); }
+bool isFuncHead(std::string_view s) { return isKeywordName(s, "func"); }
+bool isLookupHead(std::string_view s) { return isKeywordName(s, "lookup"); }
+bool isImportHead(std::string_view s) { return isKeywordName(s, "import"); }
+bool isUnimportHead(std::string_view s) { return isKeywordName(s, "unimport"); }
+
+constexpr Starter kStarters[] = {
+    {isPackageHead, "\n", grokPackage, nullptr},
+    {isFlagWord, "\n", grokPackageFlag, "!!Matches package-flag starter\n"},
+    {isFuncHead, "(", grokFunc, nullptr},
+    {isStructHead, "{", nullptr, nullptr},
+    {isLookupHead, "{{", grokLookupMultiline, "!!Matches lookup..{{ starter (ie. multi-line lookup)\n"},
+    {isLookupHead, "=", grokLookup, "!!Matches lookup..= starter (ie. single value lookup)\n"},
+    {isImportHead, "(", grokImport, nullptr},
+    {isUnimportHead, "(", grokUnimport, nullptr},
+};
 
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
@@ -105,12 +207,11 @@ bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 util::Result<model::Envelope> Grok(std::string_view text, const std::string& envelopeName,
                                    const std::string& directory, const std::string& srcRootDirectory,
                                    bool trace) {
-    static const std::vector<Starter> kStarters = starters();
     model::Envelope envelope;
     envelope.Init(envelopeName, directory, srcRootDirectory);
     if (trace) traceOut(kDashes + "\n--- STARTING PARSE LOOP --------------------------------------\n");
 
-    DelimiterCache cache(text);
+    ReadState state(text);
     size_t p = 0;
     while (p < text.size()) {
         if (trace) traceOut(kDashes + "\n");
@@ -118,11 +219,11 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
         while (p < text.size() && isSkipped(text[p])) ++p;
         if (p >= text.size()) break;
 
-        Rest rest(text, p, cache);
+        Rest rest(text, p, state);
         size_t consumed = 0;
         bool matched = false;
         for (const auto& starter : kStarters) {
-            if (!matchesStarter(rest, starter.re, starter.stop)) continue;
+            if (!matchesStarter(rest, starter.head, starter.stop)) continue;
             matched = true;
             if (trace && starter.announce) traceOut(starter.announce);
             if (starter.reader == nullptr) {
@@ -136,7 +237,7 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
             }
             break;
         }
-        if (!matched && matches(rest.str(), re().reOnlyWhitespaceRemaining)) {
+        if (!matched && isBlank(rest.str())) {
             if (trace) traceOut(util::format("Bailing out, only remaining with Whitespace: %q\n", rest.str()));
             break;
         }
@@ -153,6 +254,7 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
     if (trace) {
         traceOut(kDashes + "\n--- ENDING PARSE LOOP ----------------------------------------\n" + kDashes + "\n");
     }
+    state.imports.finish(envelope);
     if (auto err = envelope.PostPopulationProcess()) return *err;
     return envelope;
 }

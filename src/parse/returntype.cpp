@@ -21,11 +21,8 @@ bool hasCapital(std::string_view s) {
 
 bool isMapKeyType(std::string_view k) { return k == "string" || k == "int" || k == "int64" || k == "int32"; }
 
-// The characters a type text may hold: whitespace, letters, digits, underscore, brackets, dot.
-const RE2& reAcceptReturnString() {
-    static const RE2 re(R"([\s[:alnum:]_\[\]\.])");
-    return re;
-}
+// The bytes a type text may hold: blanks, letters, digits, underscore, brackets, dot.
+constexpr ByteSet kReturnStringBytes{true, "_[]. \t\n\f\r"};
 
 }  // namespace
 
@@ -71,7 +68,7 @@ util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_v
         candidate = rs;
         hasCandidate = true;
     }
-    if (hasCandidate && matches(candidate, re().reFuncFlag)) {
+    if (hasCandidate && isFlagWord(candidate)) {
         typeText = lastBlank == std::string_view::npos ? std::string_view() : util::TrimSpace(rs.substr(0, lastBlank));
         std::string_view flags = candidate.substr(5);
         while (true) {
@@ -93,7 +90,7 @@ util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_v
     m.ReturnsMapFlag = false;
     m.ReturnsMapOfListsFlag = false;
 
-    std::string bad = unacceptableRemainder(typeText, reAcceptReturnString());
+    std::string bad = unacceptableRemainder(typeText, kReturnStringBytes);
     if (!bad.empty())
         return util::Error{
             util::format("%s: unacceptable characters %q in return-string %q", errprefix, bad, typeText)};

@@ -98,7 +98,7 @@ util::Result<Block> blockAfter(const Rest& s, size_t keywordEnd, std::string_vie
     if (b.start < 0) return util::Error{noOpening};
     if (b.end < 0) return util::Error{noClosing};
     std::string_view gap = s.str().substr(keywordEnd, static_cast<size_t>(b.start) - open.size());
-    if (!matches(gap, re().reAcceptSpaceOnly)) return util::Error{util::format(unacceptable, gap)};
+    if (!isBlank(gap)) return util::Error{util::format(unacceptable, gap)};
     return Block{b.res, keywordEnd + static_cast<size_t>(b.end) + close.size()};
 }
 
@@ -120,7 +120,7 @@ util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, bool trace, cons
 
     // The optional second block, with nothing but whitespace before it.
     Rest rest = s.advance(pos);
-    if (matchesStarter(rest, re().reAcceptSpaceOnly, "{{")) {
+    if (matchesStarter(rest, isBlank, "{{")) {
         util::Snip second = rest.delimited("{{", "}}");
         if (second.end >= 0) {
             if (trace) traceOut(k.secondTrace);

@@ -49,12 +49,17 @@ TEST(FuncPayload, QuestionMarksOnlyOutsideQuotedLiterals) {
         {"set x = \"$1\", y = $12", "set x = \"$1\", y = ?"},
         // Masking keeps byte positions, also after letters of two bytes.
         {"name = 'Müller' and id = $1", "name = 'Müller' and id = ?"},
+        // Bytes that are not UTF-8 (Latin-1) are masked like any other.
+        {"name = 'M\xfcller $2' and id = $1", "name = 'M\xfcller $2' and id = ?"},
+        {"a = '\xe9' or b = \"\xe9$1\" or c = $3", "a = '\xe9' or b = \"\xe9$1\" or c = ?"},
+        // An unclosed quote masks nothing.
+        {"a = 'x and b = $1", "a = 'x and b = ?"},
+        {"a = $1' and b = $2", "a = ?' and b = ?"},
         // An empty literal: the mask runs from its first quote to the next quote.
         {"a = '' and b = $1 and c = 'x'", "a = '' and b = $1 and c = 'x'"},
         {"no placeholders", "no placeholders"},
     };
-    static const RE2 holder(R"(\$[0-9]+)");
-    for (const auto& [in, want] : cases) EXPECT_EQ(parse::swapParameterHolderByQM({in}, holder), Lines{want}) << in;
+    for (const auto& [in, want] : cases) EXPECT_EQ(parse::swapParameterHolderByQM({in}), Lines{want}) << in;
 }
 
 TEST(FuncHead, NameParametersAndPackage) {

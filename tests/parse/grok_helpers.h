@@ -35,17 +35,17 @@ inline model::Func onlyFunc(std::string_view text) {
     return e.FuncList.empty() ? model::Func{} : e.FuncList[0];
 }
 
-// A text and its delimiter cache, for calling a reader on it directly.
+// A text and its reading state, for calling a reader on it directly.
 class Text {
 public:
-    explicit Text(std::string t) : text_(std::move(t)), cache_(text_) {}
+    explicit Text(std::string t) : text_(std::move(t)), state_(text_) {}
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
-    parse::Rest rest(size_t at = 0) { return parse::Rest(text_, at, cache_); }
+    parse::Rest rest(size_t at = 0) { return parse::Rest(text_, at, state_); }
 
 private:
     std::string text_;
-    parse::DelimiterCache cache_;
+    parse::ReadState state_;
 };
 
 // Standard output written while f runs.

@@ -85,6 +85,8 @@ TEST(Injection, FragmentsPerLineAndName) {
         // A later name is searched in names injected before; of the two
         // empty fragments then left at the end, only the first goes.
         {{"x tname"}, {param("tname"), param("name")}, false, {"\"x \"", "t", "name", "\"\""}},
+        // Every occurrence in one line, next to each other.
+        {{"(t)(t) t"}, {param("t")}, false, {"\"(\"", "t", "\")(\"", "t", "\") \"", "t"}},
         {{}, {param("a")}, false, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse::injectSqlFields(c.sql, c.params, c.batch), c.want);

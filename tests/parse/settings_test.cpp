@@ -97,6 +97,16 @@ TEST(Import, UnimportRemovesAndLeavesAnEmptyList) {
     EXPECT_TRUE(e.ImportList.at("test").empty());
 }
 
+TEST(Import, AnEntryRemovedAndAddedAgainMovesToTheEnd) {
+    model::Envelope e = parseOk(
+        "import func ( \"a\" \"b\" \"c\" )\n"
+        "unimport func ( \"a\" )\n"
+        "import func ( _ \"a\" )\n"
+        "unimport func ( \"b\" )\n"
+        "unimport func ( \"b\" )\n");
+    EXPECT_EQ(importText(e, "func"), (std::vector<std::string>{"\"c\"", "_ \"a\""}));
+}
+
 TEST(Import, Errors) {
     EXPECT_EQ(parseError("import func ( \"a-b\" \"c+\" )\n"), "grokImport: unacceptable characters in import: -+");
     EXPECT_EQ(parseError("import func (   )\n"), "import: no import/noimport found.");

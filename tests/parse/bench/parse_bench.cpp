@@ -1,6 +1,7 @@
 // Parse time against the size of the definition: a generated definition of
-// n functions (with records, run blocks, flags and injection parameters)
-// must parse in time proportional to n. The only "[[" and the last "{{"
+// n functions (with records, run blocks, flags and injection parameters),
+// of n import statements, or of one SQL line with n injected names, must
+// parse in time proportional to n. The only "[[" and the last "{{"
 // stand at the very end, so every function's search for them reaches far.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -48,6 +49,22 @@ std::string plainDefinition(int64_t n) {
     return text + "lookup tail {{ [[ end ]] }}\n";
 }
 
+// n separate import statements, then n unimports of every other entry:
+// each statement must cost its own length, whatever the list holds.
+std::string importDefinition(int64_t n) {
+    std::string text;
+    for (int64_t i = 0; i < n; ++i) text += "import func ( \"a" + std::to_string(i) + "\" )\n";
+    for (int64_t i = 0; i < n; i += 2) text += "unimport func ( \"a" + std::to_string(i) + "\" )\n";
+    return text;
+}
+
+// One SQL line of n "(t)" groups with the injection parameter t.
+std::string injectionDefinition(int64_t n) {
+    std::string text = "func f(t injection) <<select ";
+    for (int64_t i = 0; i < n; ++i) text += "(t)";
+    return text + ">>\n";
+}
+
 void run(benchmark::State& state, const std::string& text) {
     // One untimed parse first, with freed memory kept in the process: the
     // timed parses then measure the parser, not the kernel's first touch of
@@ -67,10 +84,15 @@ void run(benchmark::State& state, const std::string& text) {
 
 void BM_Grok(benchmark::State& state) { run(state, definition(state.range(0))); }
 void BM_GrokPlain(benchmark::State& state) { run(state, plainDefinition(state.range(0))); }
+void BM_GrokImports(benchmark::State& state) { run(state, importDefinition(state.range(0))); }
+void BM_GrokInjection(benchmark::State& state) { run(state, injectionDefinition(state.range(0))); }
 
 BENCHMARK(BM_Grok)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 BENCHMARK(BM_GrokPlain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+BENCHMARK(BM_GrokImports)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_GrokInjection)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // A tiny size for the test run, so that the benchmark stays in working order.
 BENCHMARK(BM_Grok)->Name("BM_GrokTiny")->Arg(40)->Unit(benchmark::kMicrosecond);
