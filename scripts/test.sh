@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 scripts/build.sh -DCVD_TESTS=ON
 ctest --test-dir build --output-on-failure -j2
+bench/run.sh --smoke
 if [[ -x tests/generated/run.sh ]]; then
   tests/generated/run.sh "$PWD/build/cvdgen"
 fi

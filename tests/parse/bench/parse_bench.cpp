@@ -73,6 +73,14 @@ void run(benchmark::State& state, const std::string& text) {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     benchmark::DoNotOptimize(parse::Grok(text, "bench", "bench/", "src/", false));
+    {
+        // The heap the finished model holds, per statement of the text.
+        size_t before = mallinfo2().uordblks;
+        auto model = parse::Grok(text, "bench", "bench/", "src/", false);
+        size_t held = mallinfo2().uordblks - before;
+        state.counters["model_bytes_per_n"] = static_cast<double>(held) / static_cast<double>(state.range(0));
+        benchmark::DoNotOptimize(model);
+    }
     for (auto _ : state) {
         auto r = parse::Grok(text, "bench", "bench/", "src/", false);
         if (!r) state.SkipWithError(r.error().message.c_str());
