@@ -1,15 +1,60 @@
-// Writes generated output into the files that its //FILE: lines name.
+// Turns generated output into files at its //FILE: lines: Split cuts the
+// text into sections without touching the disk, CheckPaths refuses paths
+// that must not be written, Commit writes the sections. Cut does all three.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/result.h"
 
 namespace cut {
 
-// Cuts the input at its marker lines and writes each section below basedir,
-// creating missing directories. Returns the first system error, if any.
-util::Status Cut(std::string_view input, std::string basedir, bool trace, bool quiet);
+// One //FILE: section: the path (base directory joined with the name, as
+// written) and its tidied content.
+struct Section {
+    std::string path;
+    std::string content;
+};
+
+// A cut output. A path may be named by several sections; the last one is
+// what the file holds.
+struct Sections {
+    std::vector<Section> sections;
+    std::size_t bytesRead = 0;     // trimmed line lengths, for the trace
+    std::size_t bytesWritten = 0;  // content bytes of all sections
+};
+
+// The base directory as paths are joined to it: "" for "" and "./", else
+// ending in "/".
+std::string NormaliseBasedir(std::string basedir);
+
+// Cuts input into sections below basedir: trailing blanks removed from each
+// line, at most two empty lines in a row, text before the first marker
+// dropped. Fails on a name holding a NUL byte.
+util::Result<Sections> Split(std::string_view input, std::string_view basedir);
+
+// Refuses, before anything is written, a path that leaves the current
+// directory or that would replace one of the files in guarded (the
+// definition files and templates of the run).
+util::Status CheckPaths(const Sections& out, const std::vector<std::string>& guarded);
+
+// What Commit prints: "Generating" lines unless quiet, trace lines with trace.
+struct Verbosity {
+    bool trace = false;
+    bool quiet = false;
+};
+
+// Writes each file atomically (a temporary file beside it, then a rename;
+// a link at the path is replaced, a replaced file keeps its permission
+// bits) and only when its content differs from what is on disk, creating
+// missing directories. Returns the first system error.
+util::Status Commit(const Sections& out, Verbosity verbosity);
+
+// Split, CheckPaths and Commit, with the trace lines of a whole cut.
+util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded, bool trace,
+                 bool quiet);
 
 }  // namespace cut

@@ -69,7 +69,7 @@ std::string definitionRelativeDirectory(std::string_view definitionDirectory, st
 
 void handleDefinitionFile(const std::string& definitionfilename, const TemplateMap& templatemap, bool oneFlag,
                           bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
-                          bool trace) {
+                          bool trace, const std::vector<std::string>& inputs) {
     util::Result<std::string> definition = util::ReadFile(definitionfilename);
     OnErrDie(definition, util::format("Reading definition file %s", definitionfilename));
 
@@ -117,7 +117,7 @@ void handleDefinitionFile(const std::string& definitionfilename, const TemplateM
         print(util::format("%s\n", *output));
         return;
     }
-    if (!output->empty()) OnErrDie(cut::Cut(*output, srcRoot, trace, quietFlag), "cutting up output ");
+    if (!output->empty()) OnErrDie(cut::Cut(*output, srcRoot, inputs, trace, quietFlag), "cutting up output ");
 }
 
 void listTemplates() {
@@ -209,8 +209,12 @@ int Main(int argc, char** argv) {
     for (const std::string& path : templatefilenamelist) templatemap[templateKeyOf(path)] = path;
     if (trace) print(util::format("\nHave these templates:\n%v\n", templatemap));
 
+    // Generated files never replace what the run reads.
+    std::vector<std::string> inputs = definitionfilenamelist;
+    inputs.insert(inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
     for (const std::string& definitionfilename : definitionfilenamelist)
-        handleDefinitionFile(definitionfilename, templatemap, one, two, dummyrun, quiet, srcRootDirectory, trace);
+        handleDefinitionFile(definitionfilename, templatemap, one, two, dummyrun, quiet, srcRootDirectory, trace,
+                             inputs);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace driver {
 
@@ -41,10 +42,11 @@ std::string normaliseSrcRoot(std::string_view srcRootDirectory);
 std::string definitionRelativeDirectory(std::string_view definitionDirectory, std::string_view srcRootDirectory);
 
 // Takes one definition file from reading to the files written, printing
-// progress and trace lines; ends the process on the first error.
+// progress and trace lines; ends the process on the first error. inputs are
+// the files of the run that no generated file may replace.
 void handleDefinitionFile(const std::string& definitionfilename, const TemplateMap& templatemap, bool oneFlag,
                           bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
-                          bool trace);
+                          bool trace, const std::vector<std::string>& inputs);
 
 // The -s mode: the catalogue of built-in templates, or one of them.
 void listTemplates();

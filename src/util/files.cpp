@@ -99,9 +99,23 @@ std::string ErrnoText(int err) {
 }
 
 Result<std::string> ReadFile(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO cannot stall the open; only regular files
+    // are read, so that a device or a FIFO cannot stall or exhaust the run.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Error{format("open %s: %s", path, ErrnoText(errno))};
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        int err = errno;
+        close(fd);
+        return Error{format("stat %s: %s", path, ErrnoText(err))};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        if (S_ISDIR(st.st_mode)) return Error{format("read %s: %s", path, ErrnoText(EISDIR))};
+        return Error{format("read %s: not a regular file", path)};
+    }
     std::string content;
+    content.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = read(fd, buf, sizeof buf);

@@ -30,8 +30,9 @@ std::string_view FileDirName(std::string_view s);
 // Whether a status query on path reports that nothing exists there
 // (false when it exists or the query fails for another reason).
 bool PathMissing(const std::string& path);
-// The whole content of a file, or an error worded like "open x: no such file
-// or directory" / "read x: is a directory".
+// The whole content of a regular file, or an error worded like "open x: no
+// such file or directory" / "read x: is a directory" / "read x: not a regular
+// file" (devices, FIFOs and sockets are refused without reading).
 Result<std::string> ReadFile(const std::string& path);
 // The system's text for an error number, first letter in lower case
 // ("no such file or directory").

@@ -1,5 +1,7 @@
 #include "cut/cut.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,31 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs every test in a fresh temporary directory as the current directory,
-// so that relative output paths land there.
-class CutTest : public ::testing::Test {
+class CutTest : public ScratchDirTest {
 protected:
-    void SetUp() override {
-        saved_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "cut_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-        savedMask_ = ::umask(022);
-    }
-    void TearDown() override {
-        ::umask(savedMask_);
-        fs::current_path(saved_);
-        fs::remove_all(dir_);
-    }
-
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     // Cut with standard output and standard error captured.
     struct Run {
         util::Status status;
@@ -47,14 +26,12 @@ protected:
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
         Run r;
-        r.status = cut::Cut(input, std::move(basedir), trace, quiet);
+        r.status = cut::Cut(input, std::move(basedir), {}, trace, quiet);
         r.out = ::testing::internal::GetCapturedStdout();
         r.err = ::testing::internal::GetCapturedStderr();
         return r;
     }
 
-    fs::path saved_, dir_;
-    mode_t savedMask_ = 0;
 };
 
 TEST_F(CutTest, WritesSectionBelowBasedirWithFinalLineFeedRule) {
@@ -195,14 +172,6 @@ TEST_F(CutTest, CreationFailuresStopWithSystemError) {
         EXPECT_EQ(r.err, "") << c.name;
     }
     EXPECT_TRUE(fs::is_directory("missing"));
-}
-
-TEST_F(CutTest, WriteFailureIsReturned) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    // An absolute name with an empty base directory is used as written.
-    Run r = cut("//FILE: /dev/full\nx\n", "", false, true);
-    ASSERT_TRUE(r.status);
-    EXPECT_EQ(r.status->message, "write /dev/full: no space left on device");
 }
 
 TEST_F(CutTest, LargeSectionsArriveWhole) {

@@ -1,6 +1,7 @@
 #include "util/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -150,6 +151,17 @@ TEST_F(FilesTest, ReadFileGivesTheBytesOrTheSystemsWording) {
     util::Result<std::string> notDir = util::ReadFile("f.cvd/x");
     ASSERT_FALSE(notDir.ok());
     EXPECT_EQ(notDir.error().message, "open f.cvd/x: not a directory");
+}
+
+// Devices and FIFOs would exhaust memory or block forever: refused unread.
+TEST_F(FilesTest, ReadFileReadsOnlyRegularFiles) {
+    ASSERT_EQ(mkfifo("fifo.cvd", 0600), 0);
+    fs::create_symlink("/dev/zero", "zero.cvd");
+    for (const std::string path : {"fifo.cvd", "zero.cvd"}) {
+        util::Result<std::string> r = util::ReadFile(path);
+        ASSERT_FALSE(r.ok()) << path;
+        EXPECT_EQ(r.error().message, "read " + path + ": not a regular file");
+    }
 }
 
 }  // namespace

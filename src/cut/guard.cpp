@@ -1,0 +1,83 @@
+// Where generated files may go: below the directory cvdgen runs in, and
+// never over a file the run reads.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "cut/cut.h"
+#include "util/files.h"
+#include "util/format.h"
+
+namespace cut {
+
+namespace {
+
+std::string realPath(const std::string& path) {
+    char buf[PATH_MAX];
+    return ::realpath(path.c_str(), buf) != nullptr ? std::string(buf) : std::string();
+}
+
+// path made absolute with every directory before its last name resolved as
+// the system will (links followed, "." and ".." applied); the last name
+// stays as written, since a link there is replaced rather than followed.
+// Missing directories are taken as written: cvdgen creates them as plain
+// directories.
+std::string resolveParents(std::string_view path, const std::string& cwd) {
+    std::string resolved = path.starts_with('/') ? std::string() : cwd;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        const std::string_view name = path.substr(start, slash - start);
+        const bool last = path.find_first_not_of('/', slash) == std::string_view::npos;
+        start = slash + 1;
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            resolved.resize(resolved.rfind('/') == std::string::npos ? 0 : resolved.rfind('/'));
+            continue;
+        }
+        std::string candidate = resolved + "/" + std::string(name);
+        struct stat st;
+        if (!last && ::lstat(candidate.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (std::string target = realPath(candidate); !target.empty()) candidate = target == "/" ? "" : target;
+        }
+        resolved = std::move(candidate);
+    }
+    return resolved.empty() ? "/" : resolved;
+}
+
+bool within(const std::string& path, const std::string& root) {
+    if (root == "/") return true;
+    return path == root || (path.starts_with(root) && path[root.size()] == '/');
+}
+
+}  // namespace
+
+util::Status CheckPaths(const Sections& out, const std::vector<std::string>& guarded) {
+    if (out.sections.empty()) return std::nullopt;
+    const std::string root = realPath(".");
+    if (root.empty()) return util::Error{util::format("getcwd: %s", util::ErrnoText(errno))};
+
+    // Both the path as read and the file it leads to: replacing either loses the source.
+    std::unordered_set<std::string> inputs;
+    for (const std::string& g : guarded) {
+        inputs.insert(resolveParents(g, root));
+        if (std::string target = realPath(g); !target.empty()) inputs.insert(std::move(target));
+    }
+
+    for (const Section& s : out.sections) {
+        const std::string target = resolveParents(s.path, root);
+        if (!within(target, root))
+            return util::Error{util::format("refusing to write %s: it is outside the project directory %s", s.path, root)};
+        if (inputs.contains(target))
+            return util::Error{util::format("refusing to write %s: it would replace a definition file or template of this run", s.path)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace cut

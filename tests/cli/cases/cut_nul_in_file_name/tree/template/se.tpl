@@ -1,0 +1,2 @@
+//FILE: «.Directory»a«printf "%c" 0»b.txt
+x

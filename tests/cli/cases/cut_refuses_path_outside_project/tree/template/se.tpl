@@ -1,0 +1,2 @@
+//FILE: «.Directory»«.Name».txt
+«.Lookup.payload»
