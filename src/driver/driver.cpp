@@ -6,6 +6,7 @@
 #include "cut/cut.h"
 #include "driver/die.h"
 #include "driver/flags.h"
+#include "driver/version.h"
 #include "emit/emit.h"
 #include "model/model.h"
 #include "parse/parse.h"
@@ -127,15 +128,15 @@ void listTemplates() {
 
 void showTemplate(std::string_view show) {
     util::Result<std::string> text = templates::GetTemplateByName(show);
-    if (!text.ok()) {
-        print(util::format("Error: %v\n", text.error().message));
-        return;
-    }
+    // On standard error with status 1, so that "cvdgen -s NAME > template/NAME.tpl"
+    // cannot leave an error line as a template behind a successful exit.
+    if (!text.ok()) Die(util::format("Error: %v", text.error().message));
     print(util::format("%s\n", *text));
 }
 
 int Main(int argc, char** argv) {
-    bool help = false, trace = false, quiet = false, one = false, two = false, dummyrun = false, show = false;
+    bool help = false, trace = false, quiet = false, one = false, two = false, dummyrun = false, show = false,
+         version = false;
     std::string templatefilename, pathoffset;
 
     FlagSet flags(argc > 0 ? argv[0] : "");
@@ -148,6 +149,7 @@ int Main(int argc, char** argv) {
     flags.String(&templatefilename, "t", "Template file to use.");
     flags.String(&pathoffset, "p", "Path offset. Eg -p src");
     flags.Bool(&show, "s", "List/Show templates.");
+    flags.Bool(&version, "version", "print the version and exit");
 
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (util::Status err = flags.Parse(arguments)) {
@@ -159,6 +161,10 @@ int Main(int argc, char** argv) {
 
     if (help) {
         printErr(flags.Usage());
+        return 0;
+    }
+    if (version) {
+        print(util::format("cvdgen %s\n", Version()));
         return 0;
     }
     if (show) {

@@ -48,7 +48,8 @@ void handleDefinitionFile(const std::string& definitionfilename, const TemplateM
                           bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
                           bool trace, const std::vector<std::string>& inputs);
 
-// The -s mode: the catalogue of built-in templates, or one of them.
+// The -s mode: the catalogue of built-in templates, or one of them (an
+// unknown name ends the process with status 1).
 void listTemplates();
 void showTemplate(std::string_view show);
 

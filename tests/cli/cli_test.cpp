@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "driver/version.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 const fs::path kCases = fs::path(CVD_SOURCE_DIR) / "tests" / "cli" / "cases";
 // Stands for the absolute path of the case's working directory in args, stdout and stderr.
 constexpr std::string_view kWorkDir = "@WORKDIR@";
+// Stands for the program's version in stdout, which depends on the checkout.
+constexpr std::string_view kVersion = "@VERSION@";
 constexpr auto kTimeout = std::chrono::seconds(60);
 
 std::vector<std::string> caseNames() {
@@ -158,7 +162,8 @@ TEST_P(Cli, Case) {
     const RunResult run = runGenerator(args, work, scratch);
 
     EXPECT_EQ(run.status, std::stoi(want["status"])) << "exit status";
-    EXPECT_EQ(run.out, replaceAll(want["stdout"], kWorkDir, workText)) << "standard output";
+    EXPECT_EQ(run.out, replaceAll(replaceAll(want["stdout"], kWorkDir, workText), kVersion, driver::Version()))
+        << "standard output";
     EXPECT_EQ(run.err, replaceAll(want["stderr"], kWorkDir, workText)) << "standard error";
 
     // With expect/: the tree's files stay as they were unless expect/ names

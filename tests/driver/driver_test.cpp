@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "driver/version.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,19 @@ TEST(Driver, ChooseTemplate) {
     EXPECT_EQ(driver::chooseTemplate(two, "s"), "template/s.tpl");
     EXPECT_EQ(driver::chooseTemplate(two, ""), "");
     EXPECT_EQ(driver::chooseTemplate(withEmptyKey, ""), "template/.tpl");
+}
+
+// The project version, then nothing or "+" and a git description.
+TEST(Driver, VersionIsTheProjectVersionPlusTheCheckout) {
+    const std::string_view project = CVD_PROJECT_VERSION;
+    const std::string_view v = driver::Version();
+    ASSERT_TRUE(v.starts_with(project)) << v;
+    const std::string_view rest = v.substr(project.size());
+    if (!rest.empty()) {
+        EXPECT_EQ(rest[0], '+') << v;
+        EXPECT_GT(rest.size(), 1u) << v;
+        EXPECT_EQ(rest.find_first_of(" \n\t"), std::string_view::npos) << v;
+    }
 }
 
 }  // namespace
