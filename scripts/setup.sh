@@ -2,7 +2,8 @@
 # Installs the Debian packages cvdgen needs. With --test, also what the
 # tests need (Go, the PostgreSQL server and driver; TypeScript for the ws
 # client text; a JDK with Spring's JDBC and the PostgreSQL JDBC driver for
-# the jt Java code). With --bench, what bench/run.sh needs. Safe to run again.
+# the jt Java code; dpkg-dev and file for building the Debian package). With
+# --bench, what bench/run.sh needs. Safe to run again.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev)
@@ -15,7 +16,8 @@ fi
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(golang-go golang-github-lib-pq-dev postgresql libbenchmark-dev
     node-typescript default-jdk-headless libspring-core-java libspring-beans-java
-    libspring-context-java libspring-jdbc-java libpostgresql-jdbc-java)
+    libspring-context-java libspring-jdbc-java libpostgresql-jdbc-java
+    dpkg-dev file)
 fi
 
 missing=()
