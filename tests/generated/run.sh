@@ -18,7 +18,8 @@
 # GOPATH, so each uses package directories of its own. KEY/golden/ holds the
 # generated files by their paths below src/. KEY/program.sh, when present,
 # builds and runs the generated programs; KEY/check.sh, when present, checks
-# the generated files that are not Go (TypeScript, Java).
+# the generated files that are not Go (TypeScript, Java). The se fixture is
+# also built and tested as a Go module (module_mode below).
 # Needs: go, the lib/pq sources in /usr/share/gocode, PostgreSQL's server;
 # for ws tsc (node-typescript), for jt javac and Debian's Spring 4 and
 # PostgreSQL JDBC jars in /usr/share/java.
@@ -155,6 +156,55 @@ for key in "${keys[@]}"; do
     cat "$tmp/test-$key.log"; fail "$key: go test ${pkgs[*]}"
   fi
 done
+
+# Module mode: the se fixture as a Go module. A module project changes the two
+# "tendril" lines of the template's prefix block (import func, import test) to
+# the support package's module path; its go.mod requires that module and
+# lib/pq, replaced by support/go/tendril and Debian's copy of lib/pq, and
+# go mod vendor vendors both, so nothing is fetched.
+module_mode() {
+  local mod="$tmp/module-se" modpath pqversion changed
+  modpath=$(sed -n 's/^module //p' "$root/support/go/tendril/go.mod")
+  pqversion=$(dpkg-query -W -f='${Version}' golang-github-lib-pq-dev 2>/dev/null | sed 's/-[^-]*$//')
+  echo "== se in module mode ($modpath)"
+  cp -r "$here/se/project" "$mod"
+  mkdir -p "$mod/template"
+  sed "s|^\([[:space:]]*\)\"tendril\"\$|\1\"$modpath\"|" "$root/templates/se.tpl" >"$mod/template/se.tpl"
+  changed=$(diff "$root/templates/se.tpl" "$mod/template/se.tpl" | grep -c '^>')
+  [[ $changed -eq 2 ]] || { fail "module mode: $changed lines of se.tpl name \"tendril\", not 2"; return; }
+  find "$mod/src" -name '*.go' -exec sed -i "s|\"tendril\"|\"$modpath\"|" {} +
+  cp -r "$root/support/go/tendril" "$tmp/module-tendril"
+  cp -r /usr/share/gocode/src/github.com/lib/pq "$tmp/module-pq"
+  cat >"$mod/go.mod" <<MOD
+module example.com/shop
+
+go 1.19
+
+require (
+	$modpath v0.0.0
+	github.com/lib/pq v${pqversion:-1.10.7}
+)
+
+replace $modpath => ../module-tendril
+
+replace github.com/lib/pq => ../module-pq
+MOD
+  psql_q -c "CREATE DATABASE cvd_se_module" && psql_q -d cvd_se_module -f "$here/schema.sql" ||
+    { fail "module mode: cannot create database cvd_se_module"; return; }
+  if ! (cd "$mod" && "$cvdgen" -quiet) >"$tmp/gen-module.log" 2>&1; then
+    cat "$tmp/gen-module.log"; fail "module mode: cvdgen failed"; return
+  fi
+  if (cd "$mod" && export GO111MODULE=on GOFLAGS=-mod=mod GOPROXY=off GOPATH="$tmp/module-gopath" &&
+      go mod vendor && GOFLAGS=-mod=vendor go vet ./... &&
+      GOFLAGS=-mod=vendor PGDATABASE=cvd_se_module go test -count=1 ./...) >"$tmp/module.log" 2>&1; then
+    pass "se in module mode: go mod vendor, go vet, go test ./..."
+  else
+    cat "$tmp/module.log"; fail "se in module mode"
+  fi
+}
+if [[ " ${keys[*]} " == *" se "* ]]; then
+  module_mode
+fi
 
 if [[ $failures -ne 0 ]]; then
   echo "generated-code tests: $failures failure(s)"
