@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds cvdgen and runs every test: the unit tests,
-# the command-line fixtures, the engine's comparison with Go's text/template
-# and the generated-code tests against a private PostgreSQL server.
+# the command-line fixtures, the engine's comparison with Go's text/template,
+# the benchmarks at their smoke size,
+# the Debian package (built, unpacked and run on the demo), the README's
+# walk-through and the generated-code tests against a private PostgreSQL
+# server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 scripts/build.sh -DCVD_TESTS=ON
 ctest --test-dir build --output-on-failure -j2
 bench/run.sh --smoke
+tests/package/run.sh build
+tests/docs/walkthrough.sh build/cvdgen
 if [[ -x tests/generated/run.sh ]]; then
   tests/generated/run.sh "$PWD/build/cvdgen"
 fi
