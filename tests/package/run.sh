@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Package test: builds the Debian package from a configured build directory,
 # unpacks it into a scratch root (dpkg -x, nothing is installed on the
-# machine), checks its runtime dependencies and files, and runs the unpacked
+# machine), checks that its Depends names the package of every library the
+# program links, and its files, and runs the unpacked
 # program on the unpacked demo project: it saves the template se, generates
 # the demo's code, and go vet checks that code against the unpacked support
 # package.
 #
 #   tests/package/run.sh BUILD_DIR
-# Needs: cpack, dpkg-deb, dpkg-shlibdeps (dpkg-dev), file, go and lib/pq in
-# /usr/share/gocode.
+# Needs: cpack, dpkg-deb, dpkg-shlibdeps (dpkg-dev), file, objdump, go and
+# lib/pq in /usr/share/gocode.
 set -uo pipefail
 
 [[ $# -eq 1 && -d "$1" ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -28,15 +29,26 @@ debs=("$tmp"/pkg/cvdgen_*.deb)
 deb=${debs[0]}
 pass "built $(basename "$deb")"
 
+# Every shared library the program links names its package in Depends.
 depends=$(dpkg-deb -f "$deb" Depends)
-if [[ "$depends" == *libre2-9* && "$depends" == *libstdc++6* ]]; then
-  pass "Depends: $depends"
-else
-  fail "Depends lacks libre2-9 or libstdc++6: $depends"
-fi
-
 root="$tmp/root"
 dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
+mapfile -t needed < <(objdump -p "$root/usr/bin/cvdgen" | awk '$1 == "NEEDED" { print $2 }')
+for lib in "${needed[@]}"; do
+  path=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && !first { first = $NF }
+    $1 == lib && /x86-64/ { print $NF; found = 1; exit } END { if (!found && first) print first }')
+  pkg=""
+  if [[ -n "$path" ]]; then
+    pkg=$({ dpkg -S "$path" || dpkg -S "$(realpath "$path")"; } 2>/dev/null | head -n 1 | cut -d: -f1)
+  fi
+  if [[ -z "$pkg" ]]; then
+    fail "no package found for the linked library $lib"
+  elif [[ ", $depends" != *", $pkg "* && ", $depends," != *", $pkg,"* ]]; then
+    fail "Depends lacks $pkg (for $lib): $depends"
+  fi
+done
+[[ ${#needed[@]} -gt 0 ]] && pass "Depends: $depends (linked: ${needed[*]})"
+
 for f in usr/bin/cvdgen usr/share/man/man1/cvdgen.1 usr/share/cvdgen/go/tendril/tendril.go \
     usr/share/cvdgen/go/tendril/go.mod usr/share/cvdgen/doc/README.md usr/share/cvdgen/doc/language.md \
     usr/share/cvdgen/doc/templates.md usr/share/cvdgen/examples/demo/schema.sql; do
