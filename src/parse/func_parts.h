@@ -10,6 +10,7 @@
 
 #include "model/model.h"
 #include "parse/internal.h"
+#include "parse/parse.h"
 #include "util/result.h"
 
 namespace parse {
@@ -34,6 +35,9 @@ struct Quos {
     std::string body;
     bool quotes = true;
     std::unique_ptr<Quos> next;
+    // Where body starts in the SQL lines: the line's index and the byte in it.
+    size_t line = 0;
+    size_t at = 0;
 
     Quos() = default;
     Quos(std::string b, bool q) : body(std::move(b)), quotes(q) {}
@@ -50,6 +54,9 @@ struct Quos {
 void injectLL(Quos* first, std::string_view inject);
 // Drops blank successors while walking the chain from first on.
 void removeSpacesLL(Quos* first);
+// The SQL lines cut into literal pieces and injected names, with their origins.
+std::vector<SqlPiece> injectSqlPieces(const std::vector<std::string>& payloadSql,
+                                      const std::vector<model::NameType>& injectionParamList);
 // The SQL lines cut into quoted literals and injected names.
 std::vector<std::string> injectSqlFields(const std::vector<std::string>& payloadSql,
                                          const std::vector<model::NameType>& injectionParamList, bool batchParamFlag);
