@@ -6,7 +6,7 @@
 # --bench, what bench/run.sh needs. Safe to run again.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev)
+packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev libpq-dev)
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
   packages+=(libbenchmark-dev hyperfine gnuplot-nox time)
 fi

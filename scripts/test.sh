@@ -3,8 +3,8 @@
 # the command-line fixtures, the engine's comparison with Go's text/template,
 # the benchmarks at their smoke size,
 # the Debian package (built, unpacked and run on the demo), the README's
-# walk-through and the generated-code tests against a private PostgreSQL
-# server.
+# walk-through, the SQL checks and the generated-code tests against private
+# PostgreSQL servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -13,6 +13,7 @@ ctest --test-dir build --output-on-failure -j2
 bench/run.sh --smoke
 tests/package/run.sh build
 tests/docs/walkthrough.sh build/cvdgen
+tests/dbcheck/run.sh build
 if [[ -x tests/generated/run.sh ]]; then
   tests/generated/run.sh "$PWD/build/cvdgen"
 fi

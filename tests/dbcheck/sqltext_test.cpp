@@ -41,6 +41,13 @@ TEST(SqlText, InjectedValuesAndCharacterPositions) {
     dbcheck::SqlSpot spot = s->spotOfPosition(20);
     EXPECT_EQ(spot.line, 0u);
     EXPECT_EQ(spot.at, 17u);
+    // The second occurrence of a name on a line has its own place.
+    model::Func twice = parseOne("func G(tb injection) <<\n  select 1 from tb join tb using (id)\n>>\n");
+    auto s2 = dbcheck::SqlText::Build(twice, {{"tb", "abc"}});
+    ASSERT_TRUE(s2.ok());
+    EXPECT_EQ(s2->text(), "  select 1 from abc join abc using (id)");
+    EXPECT_EQ(s2->spotOfPosition(26).at, 24u);
+    EXPECT_EQ(s2->spotOfPosition(30).at, 27u);
     // "wher" is character 34; the é before it counts once but takes two bytes.
     spot = s->spotOfPosition(34);
     EXPECT_EQ(spot.line, 1u);
