@@ -2,11 +2,12 @@
 # Installs the Debian packages cvdgen needs. With --test, also what the
 # tests need (Go, the PostgreSQL server and driver; TypeScript for the ws
 # client text; a JDK with Spring's JDBC and the PostgreSQL JDBC driver for
-# the jt Java code; dpkg-dev and file for building the Debian package). With
-# --bench, what bench/run.sh needs. Safe to run again.
+# the jt Java code; dpkg-dev and file for building the Debian package; patch
+# for proving the diffs of -check). With --bench, what bench/run.sh needs.
+# Safe to run again.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev libpq-dev)
+packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev libpq-dev libdtl-dev)
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
   packages+=(libbenchmark-dev hyperfine gnuplot-nox time)
 fi
@@ -17,7 +18,7 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(golang-go golang-github-lib-pq-dev postgresql libbenchmark-dev
     node-typescript default-jdk-headless libspring-core-java libspring-beans-java
     libspring-context-java libspring-jdbc-java libpostgresql-jdbc-java
-    dpkg-dev file)
+    dpkg-dev file patch)
 fi
 
 missing=()

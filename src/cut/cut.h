@@ -1,6 +1,7 @@
 // Turns generated output into files at its //FILE: lines: Split cuts the
 // text into sections without touching the disk, CheckPaths refuses paths
 // that must not be written, Commit writes the sections. Cut does all three.
+// Check compares the sections with the files on disk instead of writing.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +53,25 @@ struct Verbosity {
 // bits) and only when its content differs from what is on disk, creating
 // missing directories. Returns the first system error.
 util::Status Commit(const Sections& out, Verbosity verbosity);
+
+// How a section compares with the file at its path.
+enum class FileState { UpToDate, Differs, Missing };
+
+struct FileCheck {
+    std::string path;
+    FileState state;
+    std::string diff;  // from the file on disk (or /dev/null) to the section; empty when up to date
+};
+
+// Compares each path's last section with the file on disk, writing nothing,
+// in the order the paths first appear. A file that exists but cannot be
+// read is an error.
+util::Result<std::vector<FileCheck>> Check(const Sections& out);
+
+// A unified diff from oldText to newText, headed "--- oldLabel" and
+// "+++ newLabel", with three lines of context; empty when the texts are equal.
+std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std::string_view oldLabel,
+                        std::string_view newLabel);
 
 // Split, CheckPaths and Commit, with the trace lines of a whole cut.
 util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded, bool trace,
