@@ -37,8 +37,41 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-constexpr const char* kBegin = "BEGIN TRANSACTION READ ONLY";
 constexpr const char* kRollback = "ROLLBACK";
+// A new transaction: read-only, and a table locked by someone else makes
+// the prepare fail rather than wait for ever.
+constexpr const char* kBegin[] = {"BEGIN TRANSACTION READ ONLY", "SET LOCAL lock_timeout = '10s'"};
+
+bool send(PGconn* conn, const char* command) {
+    return PQsendQueryParams(conn, command, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+bool sendBegin(PGconn* conn) { return send(conn, kBegin[0]) && send(conn, kBegin[1]); }
+
+// Why the commands of kBegin, whose results start at rs[first], failed; empty when they did not.
+std::string refusal(const std::vector<PgResult>& rs, size_t first) {
+    for (size_t i = first; i < first + 2; ++i)
+        if (PQresultStatus(rs[i].get()) != PGRES_COMMAND_OK)
+            return "-db: the server refuses a read-only transaction: " + oneLine(PQresultErrorMessage(rs[i].get()));
+    return "";
+}
+
+// Reads the results of a pipeline up to and including its syncs-th sync:
+// one result per command, in order, and the syncs as results of their own.
+bool readPipeline(PGconn* conn, int syncs, std::vector<PgResult>& out) {
+    int nulls = 0;
+    while (syncs > 0) {
+        PGresult* r = PQgetResult(conn);
+        if (r == nullptr) {
+            // One NULL ends each command's results; two in a row mean nothing is coming.
+            if (++nulls > 1 || PQstatus(conn) == CONNECTION_BAD) return false;
+            continue;
+        }
+        nulls = 0;
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) --syncs;
+        out.emplace_back(r);
+    }
+    return PQstatus(conn) == CONNECTION_OK;
+}
 
 }  // namespace
 
@@ -81,23 +114,18 @@ util::Result<std::unique_ptr<Connection>> Connection::Open(const std::string& co
     if (PQstatus(conn) != CONNECTION_OK)
         return util::Error{c->redact(util::format("-db: cannot connect to %s: %s", c->Target(),
                                                    oneLine(PQerrorMessage(conn))))};
-    if (PQenterPipelineMode(conn) != 1 || PQsendQueryParams(conn, kBegin, 0, nullptr, nullptr, nullptr, nullptr, 0) != 1 ||
-        PQpipelineSync(conn) != 1)
+    std::vector<PgResult> rs;
+    if (PQenterPipelineMode(conn) != 1 || !sendBegin(conn) || PQpipelineSync(conn) != 1 || !readPipeline(conn, 1, rs) ||
+        rs.size() != 3)
         return c->lost("starting the read-only transaction");
-    PgResult begin(PQgetResult(conn));
-    if (!begin || PQresultStatus(begin.get()) != PGRES_COMMAND_OK)
-        return util::Error{c->redact("-db: the server refuses a read-only transaction: " +
-                                     oneLine(begin ? PQresultErrorMessage(begin.get()) : PQerrorMessage(conn)))};
-    PgResult end(PQgetResult(conn));  // the NULL after the command
-    PgResult sync(PQgetResult(conn));
-    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) return c->lost("starting the read-only transaction");
+    if (std::string why = refusal(rs, 0); !why.empty()) return util::Error{c->redact(why)};
     return c;
 }
 
 Connection::~Connection() {
     // Closing the connection rolls the transaction back as well; say it.
     if (PQstatus(conn_) == CONNECTION_OK && PQpipelineStatus(conn_) == PQ_PIPELINE_ON &&
-        PQsendQueryParams(conn_, kRollback, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 && PQpipelineSync(conn_) == 1) {
+        send(conn_, kRollback) && PQpipelineSync(conn_) == 1) {
         for (int i = 0; i < 3; ++i) PgResult r(PQgetResult(conn_));
     }
     PQfinish(conn_);
@@ -126,43 +154,17 @@ util::Error Connection::lost(const std::string& what) const {
                                             oneLine(PQerrorMessage(conn_))))};
 }
 
-namespace {
-
-// Reads the results of a pipeline up to and including its syncs-th sync:
-// one result per command, in order, and the syncs as results of their own.
-bool readPipeline(PGconn* conn, int syncs, std::vector<PgResult>& out) {
-    int nulls = 0;
-    while (syncs > 0) {
-        PGresult* r = PQgetResult(conn);
-        if (r == nullptr) {
-            // One NULL ends each command's results; two in a row mean nothing is coming.
-            if (++nulls > 1 || PQstatus(conn) == CONNECTION_BAD) return false;
-            continue;
-        }
-        nulls = 0;
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) --syncs;
-        out.emplace_back(r);
-    }
-    return PQstatus(conn) == CONNECTION_OK;
-}
-
-}  // namespace
 
 util::Result<Described> Connection::Describe(const std::string& sql) {
     // One round trip: prepare and describe, then roll back and begin the
     // next function's transaction (after a rejection the transaction is
     // aborted, and the sync between ends the pipeline's error state).
     bool sent = PQsendPrepare(conn_, "", sql.c_str(), 0, nullptr) == 1 && PQsendDescribePrepared(conn_, "") == 1 &&
-                PQpipelineSync(conn_) == 1 &&
-                PQsendQueryParams(conn_, kRollback, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-                PQsendQueryParams(conn_, kBegin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-                PQpipelineSync(conn_) == 1;
+                PQpipelineSync(conn_) == 1 && send(conn_, kRollback) && sendBegin(conn_) && PQpipelineSync(conn_) == 1;
     std::vector<PgResult> rs;
-    if (!sent || !readPipeline(conn_, 2, rs) || rs.size() != 6) return lost("preparing a statement");
-    for (size_t i : {3, 4})
-        if (PQresultStatus(rs[i].get()) != PGRES_COMMAND_OK)
-            return util::Error{redact("-db: the server refuses a read-only transaction: " +
-                                      oneLine(PQresultErrorMessage(rs[i].get())))};
+    if (!sent || !readPipeline(conn_, 2, rs) || rs.size() != 7) return lost("preparing a statement");
+    if (PQresultStatus(rs[3].get()) != PGRES_COMMAND_OK) return lost("rolling back");
+    if (std::string why = refusal(rs, 4); !why.empty()) return util::Error{redact(why)};
 
     const PGresult* prepared = rs[0].get();
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {

@@ -1,5 +1,6 @@
-// Runs the generator on every case below tests/cli/cases (format in README.md)
-// and compares its exit status, its two streams and the files it leaves.
+// Runs the generator on every case below tests/cli/cases, or below
+// $CVD_CLI_CASES (format in README.md), and compares its exit status, its two
+// streams and the files it leaves.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCases = fs::path(CVD_SOURCE_DIR) / "tests" / "cli" / "cases";
+// CVD_CLI_CASES names another directory of cases: those that need a database
+// server run from a script that starts one.
+const fs::path kCases = std::getenv("CVD_CLI_CASES") ? fs::path(std::getenv("CVD_CLI_CASES"))
+                                                      : fs::path(CVD_SOURCE_DIR) / "tests" / "cli" / "cases";
 // Stands for the absolute path of the case's working directory in args, stdout and stderr.
 constexpr std::string_view kWorkDir = "@WORKDIR@";
 // Stands for the program's version in stdout, which depends on the checkout.
