@@ -12,6 +12,7 @@
 # password, connections over the socket do not. Run as root, the server runs
 # as the user postgres, which must be able to reach DIR. PGBIN names the
 # directory of initdb and pg_ctl (default: the newest /usr/lib/postgresql/*/bin).
+# PG_TEST_OPTIONS adds server options (-c name=value ...).
 set -euo pipefail
 
 usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
@@ -51,7 +52,7 @@ start)
     port=$(( 20000 + RANDOM % 40000 ))
     port_in_use "$port" && continue
     if as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+        -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off ${PG_TEST_OPTIONS:-}" start >/dev/null; then
       started=$port
       break
     fi

@@ -14,6 +14,7 @@
 #include "util/files.h"
 #include "util/format.h"
 #include "util/scan.h"
+#include "util/text.h"
 
 namespace driver {
 
@@ -73,6 +74,7 @@ void handleDefinitionFile(const std::string& definitionfilename, const TemplateM
                           bool trace, const std::vector<std::string>& inputs) {
     util::Result<std::string> definition = util::ReadFile(definitionfilename);
     OnErrDie(definition, util::format("Reading definition file %s", definitionfilename));
+    util::CrlfToLf(*definition);
 
     const StemParts stem = splitStem(util::FileStemName(definitionfilename));
     const std::string templatefilename = chooseTemplate(templatemap, stem.templatekey);
@@ -111,7 +113,7 @@ void handleDefinitionFile(const std::string& definitionfilename, const TemplateM
         return;
     }
 
-    util::Result<std::string> output = emit::Emit(*envelope, *templcontent);
+    util::Result<std::string> output = emit::Emit(*envelope, *templcontent, definitionfilename);
     OnErrDie(output, "emitting template");
     if (trace) print(util::format("Emit() produced output of length: %d.\n", output->size()));
     if (twoFlag) {

@@ -1,6 +1,7 @@
 // Runs a template over an envelope: fresh translation tables for every run,
 // the « » delimiters, missing map keys as zero values, and the type check
-// after the run.
+// after the run. A template that refuses the definition (`fail`) gives its
+// own message as the whole error.
 #include "emit/emit.h"
 
 #include "emit/funcmap.h"
@@ -8,20 +9,24 @@
 
 namespace emit {
 
-util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ) {
+util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ, std::string_view source) {
     Tables tables;  // what a template registers with a ...Put function lasts for this run only
+    Refusal refusal;
     engine::Options options;
     options.leftDelim = "«";
     options.rightDelim = "»";
     options.missingKey = engine::MissingKey::Zero;
     options.allowNewlineInAction = false;
 
-    auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables), options);
+    auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables, refusal), options);
     if (!parsed) return util::Error{util::format("Emit() parsing template, %v\n", parsed.error().message)};
 
     std::string output;
-    if (auto err = parsed->Execute(output, model::toValue(envelope)))
+    if (auto err = parsed->Execute(output, model::toValue(envelope))) {
+        if (refusal.reason)
+            return util::Error{source.empty() ? *refusal.reason : util::format("%s: %s", source, *refusal.reason)};
         return util::Error{util::format("Emit() executing template, %v\n", err->message)};
+    }
 
     if (auto err = envelope.TypeValidation(tables.invalidTypeMap()))
         return util::Error{util::format("TypeValidation() %v\n", err->message)};

@@ -1,5 +1,6 @@
 #include "emit/funcmap.h"
 
+#include "emit/literals.h"
 #include "emit/names.h"
 
 namespace emit {
@@ -27,9 +28,21 @@ engine::Function twoTexts(F f) {
 
 }  // namespace
 
-engine::FuncMap FuncMap(Tables& t) {
+engine::FuncMap FuncMap(Tables& t, Refusal& refusal) {
     using S = std::string_view;
+    // fail ends the run with the template's own message, so a template can
+    // refuse a definition its code would not compile for.
+    engine::Function fail{[&refusal](std::span<const Value> a) -> util::Result<Value> {
+                              refusal.reason = std::string(a[0].asString());
+                              return util::Error{*refusal.reason};
+                          },
+                          {Param::Text}};
     return {
+        {"fail", std::move(fail)},
+        {"goString", oneText(GoString)},
+        {"goFragment", oneText(GoFragment)},
+        {"javaString", oneText(JavaString)},
+        {"javaFragment", oneText(JavaFragment)},
         {"ccCamel", oneText(ccCamel)},
         {"ccCamelPb", oneText(ccCamelPb)},
         {"ccSnake", oneText(ccSnake)},

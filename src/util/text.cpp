@@ -61,4 +61,13 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
+void CrlfToLf(std::string& s) {
+    size_t out = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+        s[out++] = s[i];
+    }
+    s.resize(out);
+}
+
 }  // namespace util

@@ -16,5 +16,8 @@ std::string ToLower(std::string_view s);
 std::string ToUpper(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
+// Turns every CR LF pair into LF, in place, so that text written on Windows
+// reads as it would with LF line ends; a lone CR stays.
+void CrlfToLf(std::string& s);
 
 }  // namespace util

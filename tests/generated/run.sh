@@ -14,7 +14,7 @@
 # fixture's own Go tests); it is copied into a fresh directory, template/ gets
 # templates/KEY.tpl, and cvdgen runs there without arguments. Everything below
 # the project's src/ then goes to src/ of a temporary GOPATH, beside
-# src/tendril (support/go/tendril); the fixtures of all KEYs share that
+# src/tendril (support/tendril: only GetDBH and LogErr); the fixtures of all KEYs share that
 # GOPATH, so each uses package directories of its own. KEY/golden/ holds the
 # generated files by their paths below src/. KEY/program.sh, when present,
 # builds and runs the generated programs; KEY/check.sh, when present, checks
@@ -49,7 +49,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok:   $*"; }
 
-"$root/scripts/pg.sh" start "$tmp/pg" || { echo "FAIL: cannot start PostgreSQL"; exit 1; }
+# max_connections is explicit: the leak tests call functions more often than that.
+PG_TEST_OPTIONS="-c max_connections=100" "$root/scripts/pg.sh" start "$tmp/pg" || { echo "FAIL: cannot start PostgreSQL"; exit 1; }
 # shellcheck disable=SC1091
 . "$tmp/pg/pg.env"
 export PGDATABASE=postgres
@@ -71,13 +72,20 @@ if [[ -z "${GOCACHE:-}" ]]; then
   export GOCACHE
 fi
 
-mkdir -p "$gopath/src"
-cp -r "$root/support/go/tendril" "$gopath/src/tendril"
-if go vet tendril && go test -count=1 tendril >"$tmp/tendril.log" 2>&1; then
+# support/go/tendril, the package the README offers, on a GOPATH of its own.
+mkdir -p "$tmp/support/src"
+cp -r "$root/support/go/tendril" "$tmp/support/src/tendril"
+if GOPATH="$tmp/support:/usr/share/gocode" go vet tendril &&
+  GOPATH="$tmp/support:/usr/share/gocode" go test -count=1 tendril >"$tmp/tendril.log" 2>&1; then
   pass "support package tendril"
 else
   cat "$tmp/tendril.log"; fail "support package tendril"
 fi
+
+# The generated code builds against the smallest support package a project
+# may have: only the functions the lookups dbhgetter and errlogger name.
+mkdir -p "$gopath/src"
+cp -r "$here/support/tendril" "$gopath/src/tendril"
 
 for key in "${keys[@]}"; do
   fixture="$here/$key"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "util/format.h"
 #include "util/scan.h"
 #include "util/text.h"
 
@@ -94,6 +95,24 @@ TEST(TrimSpace, UnicodeWhiteSpaceAtBothEnds) {
     EXPECT_EQ(util::TrimSpace(" \t\r\n\v\fx y\xC2\xA0\xE3\x80\x80"), "x y");
     EXPECT_EQ(util::TrimSpace("\xC3\xA9 "), "\xC3\xA9");
     EXPECT_EQ(util::TrimSpace("   "), "");
+}
+
+TEST(CrlfToLf, OnlyPairsBecomeLineFeeds) {
+    const struct {
+        std::string in, want;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"\r\n\r\n", "\n\n"},
+        {"a\rb\r", "a\rb\r"},        // a lone CR is data
+        {"a\r\r\nb", "a\r\nb"},     // only the CR right before the LF goes
+        {"a\n\rb", "a\n\rb"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string s = c.in;
+        util::CrlfToLf(s);
+        EXPECT_EQ(s, c.want) << util::Quote(c.in);
+    }
 }
 
 }  // namespace

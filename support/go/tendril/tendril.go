@@ -1,8 +1,6 @@
 // Package tendril is the support package of the Go code that cvdgen
-// generates: GetDBH hands out database handles, LogErr logs errors and
-// CheckSQLName vets the table and column names that a function splices into
-// its SQL. The generated functions call them through the lookups dbhgetter,
-// errlogger and sqlnamechecker.
+// generates: GetDBH hands out database handles and LogErr logs errors. The
+// generated functions call them through the lookups dbhgetter and errlogger.
 package tendril
 
 import (
@@ -79,34 +77,4 @@ func EnvName(dbids ...interface{}) string {
 // LogErr writes the message and the error to standard error as one line.
 func LogErr(err error, msg string) {
 	fmt.Fprintf(os.Stderr, "%s: %v\n", msg, err)
-}
-
-// CheckSQLName returns an error unless name is an SQL name that can stand
-// unquoted in SQL text: one or more parts separated by dots, each an ASCII
-// letter or underscore followed by ASCII letters, digits or underscores
-// (customer, public.customer, order_line2). The generated functions call it
-// for every value of an injection parameter before they build their SQL, so
-// that a caller can choose a table or a column but cannot add SQL of its own.
-func CheckSQLName(name string) error {
-	if !isSQLName(name) {
-		return fmt.Errorf("tendril: %q is not an SQL name", name)
-	}
-	return nil
-}
-
-func isSQLName(name string) bool {
-	partStart := true // at the start of the text or right after a dot
-	for i := 0; i < len(name); i++ {
-		c := name[i]
-		switch {
-		case c == '_' || 'a' <= c && c <= 'z' || 'A' <= c && c <= 'Z':
-			partStart = false
-		case '0' <= c && c <= '9' && !partStart:
-		case c == '.' && !partStart:
-			partStart = true
-		default:
-			return false
-		}
-	}
-	return !partStart
 }

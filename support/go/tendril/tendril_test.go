@@ -2,7 +2,6 @@ package tendril
 
 import (
 	"errors"
-	"fmt"
 	"io"
 	"os"
 	"strings"
@@ -56,22 +55,5 @@ func TestLogErrWritesToStandardError(t *testing.T) {
 	out, _ := io.ReadAll(r)
 	if string(out) != "Load() : stmt.Execute(): boom\n" {
 		t.Errorf("LogErr wrote %q", out)
-	}
-}
-
-func TestCheckSQLName(t *testing.T) {
-	for _, name := range []string{"customer", "public.customer", "order_line2", "_x", "A.b_1.C"} {
-		if err := CheckSQLName(name); err != nil {
-			t.Errorf("CheckSQLName(%q) = %v, want nil", name, err)
-		}
-	}
-	for _, name := range []string{"", "x; drop table y", "a b", `"q"`, "2nd", "a.", ".a", "a..b", "a.1b",
-		"t--", "t/*", "a-b", "a\nb", "tab\u00e9", "customer\x00"} {
-		err := CheckSQLName(name)
-		if err == nil {
-			t.Errorf("CheckSQLName(%q) = nil, want an error", name)
-		} else if !strings.Contains(err.Error(), fmt.Sprintf("%q", name)) {
-			t.Errorf("CheckSQLName(%q) = %v, want an error that quotes the name", name, err)
-		}
 	}
 }

@@ -4,7 +4,6 @@ package main
 // its own settings name.
 
 import (
-	"fmt"
 	"testing"
 	"time"
 )
@@ -61,15 +60,19 @@ func TestCheckBatchAndHandle(t *testing.T) {
 }
 
 func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
-	for _, name := range []string{"orders", "public.orders", "order_line2", "_x"} {
-		if err := CheckSQLName(name); err != nil {
-			t.Errorf("CheckSQLName(%q) = %v", name, err)
+	for _, name := range []string{"orders", "public.orders"} {
+		if n := CountWhere(name, 0); n == 0 {
+			t.Errorf("CountWhere(%q) = 0, want the rows of orders", name)
 		}
 	}
-	for _, name := range []string{"orders; drop table orders", "a b", `"q"`, "", "2nd", "a.", "a..b", "a.1b"} {
-		if err := CheckSQLName(name); err == nil || err.Error() != fmt.Sprintf("%q is not an SQL name", name) {
-			t.Errorf("CheckSQLName(%q) = %v, want it rejected", name, err)
+	for _, name := range []string{"orders; drop table orders", "a b", `"q"`, "", "2nd", "a.", "a..b", "a.1b", ".a", "caf\u00e9"} {
+		if n := CountWhere(name, 0); n != 0 {
+			t.Errorf("CountWhere(%q) = %d, want the name rejected", name, n)
 		}
+	}
+	// A definition's own function may take the name the program once used for its check.
+	if CheckSQLName() != 1 {
+		t.Error("the definition's own CheckSQLName was not called")
 	}
 	// Spliced into the SQL, this name would count every row whatever minid says.
 	if n := CountWhere("orders where id >= $1 or true --", 99); n != 0 {

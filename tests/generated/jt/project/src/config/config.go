@@ -1,43 +1,29 @@
-// Package config is the project package that the code of the jt template
-// calls: GetDBH, LogErr and CheckSQLName, handed on to the support package
-// tendril. It counts the errors it logs, so that tests can tell logged
-// errors from returned ones.
+// Package config, as small as a project's own may be: only the two functions
+// that the lookups dbhgetter and errlogger of the jt template name.
 package config
 
 import (
 	"database/sql"
+	"fmt"
+	"os"
 	"sync"
 
-	"tendril"
+	_ "github.com/lib/pq"
 )
 
 var (
-	mu     sync.Mutex
-	logged int
+	once sync.Once
+	dbh  *sql.DB
+	err  error
 )
 
-// GetDBH returns the database handle of tendril.GetDBH.
+// GetDBH opens the database of the PG* variables once.
 func GetDBH(dbids ...interface{}) (*sql.DB, error) {
-	return tendril.GetDBH(dbids...)
+	once.Do(func() { dbh, err = sql.Open("postgres", "") })
+	return dbh, err
 }
 
-// CheckSQLName returns the error of tendril.CheckSQLName: the name is not an
-// SQL name that may be spliced into SQL text.
-func CheckSQLName(name string) error {
-	return tendril.CheckSQLName(name)
-}
-
-// LogErr logs the error with tendril.LogErr and counts it.
+// LogErr writes one line to standard error.
 func LogErr(err error, msg string) {
-	mu.Lock()
-	logged++
-	mu.Unlock()
-	tendril.LogErr(err, msg)
-}
-
-// Logged is the number of errors logged so far.
-func Logged() int {
-	mu.Lock()
-	defer mu.Unlock()
-	return logged
+	fmt.Fprintf(os.Stderr, "%s: %v\n", msg, err)
 }

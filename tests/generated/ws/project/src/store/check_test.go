@@ -101,14 +101,14 @@ func TestCheckEmptyAnswers(t *testing.T) {
 func TestCheckBadParameterIsNotPassedOn(t *testing.T) {
 	srv := server(t)
 	status, _, body := call(t, srv, "/test/api/store/customerbyid", url.Values{"id": {"two"}})
-	if status != 500 || !strings.Contains(body, `strconv.Atoi: parsing "two": invalid syntax`) {
-		t.Errorf("customerbyid(two): %d %q, want 500 with the conversion error", status, body)
+	if status != 400 || body != "bad value of the request parameter \"id\"\n" {
+		t.Errorf("customerbyid(two): %d %q, want 400 naming the parameter", status, body)
 	}
 
 	before := count(t, "select count(*) from orders")
 	status, _, body = call(t, srv, "/test/api/store/addorder", url.Values{"customer": {"1"}, "item": {"lime"}, "qty": {"lots"}})
-	if status != 500 || !strings.Contains(body, `parsing "lots"`) {
-		t.Errorf("addorder(qty=lots): %d %q", status, body)
+	if status != 400 || body != "bad value of the request parameter \"qty\"\n" {
+		t.Errorf("addorder(qty=lots): %d %q, want 400 naming the parameter", status, body)
 	}
 	if n := count(t, "select count(*) from orders"); n != before {
 		t.Errorf("addorder with a bad qty stored a row (%d rows, before %d)", n, before)
@@ -118,10 +118,11 @@ func TestCheckBadParameterIsNotPassedOn(t *testing.T) {
 	if status != 200 || body != "" || count(t, "select count(*) from orders where item = 'lime' and qty = 4") != 1 {
 		t.Errorf("addorder(3, lime, 4): %d %q, want an empty answer and the row stored", status, body)
 	}
-	// An error of the function itself: a customer id outside integer.
+	// An error of the function itself, a customer id outside integer: the
+	// client learns nothing of the database.
 	status, _, body = call(t, srv, "/test/api/store/addorder", url.Values{"customer": {"9999999999"}, "item": {"x"}, "qty": {"1"}})
-	if status != 500 || !strings.Contains(body, "out of range") {
-		t.Errorf("addorder(9999999999): %d %q, want 500 with the database's error", status, body)
+	if status != 500 || body != "Internal Server Error\n" {
+		t.Errorf("addorder(9999999999): %d %q, want 500 with a generic body", status, body)
 	}
 }
 
@@ -130,8 +131,8 @@ func TestCheckInjectedNameFromTheRequest(t *testing.T) {
 	// Spliced into the SQL, this name would empty scratch_a.
 	before := count(t, "select count(*) from scratch_a")
 	status, _, body := call(t, srv, "/test/api/store/clearrows", url.Values{"tname": {"scratch_a where n <> $1 or true --"}, "n": {"0"}})
-	if status != 500 || !strings.Contains(body, "is not an SQL name") {
-		t.Errorf("clearrows with SQL for a name: %d %q, want 500 and the name rejected", status, body)
+	if status != 500 || body != "Internal Server Error\n" {
+		t.Errorf("clearrows with SQL for a name: %d %q, want 500 with a generic body", status, body)
 	}
 	if n := count(t, "select count(*) from scratch_a"); n != before {
 		t.Errorf("clearrows with SQL for a name changed scratch_a from %d to %d rows", before, n)
