@@ -205,8 +205,9 @@ TEST(Docs, FunctionTableListsTheFunctionMap) {
         }
     }
     emit::Tables tables;
+    emit::Refusal refusal;
     std::set<std::string> have;
-    for (const auto& [name, fn] : emit::FuncMap(tables)) have.insert(std::string(name));
+    for (const auto& [name, fn] : emit::FuncMap(tables, refusal)) have.insert(std::string(name));
     EXPECT_EQ(documented, have);
 }
 
