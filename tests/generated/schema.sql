@@ -38,3 +38,6 @@ CREATE TABLE scratch_a (n integer NOT NULL);
 CREATE TABLE scratch_b (n integer NOT NULL);
 INSERT INTO scratch_a VALUES (1), (2);
 INSERT INTO scratch_b VALUES (3);
+-- A quoted, mixed-case table name: the SQL must reach the server as written.
+CREATE TABLE "Order" (id integer NOT NULL);
+INSERT INTO "Order" VALUES (1), (2);
