@@ -674,7 +674,7 @@ public class «ccInitCap .Name» {
 «define "tJavaBatchInjection"»
 	// ----------------------------------------------------------------
 	// SEJAVA-03b: tJavaBatchInjection: the statement once per injected name
-	public void «ccInitLower .Name»(«range .AllParamList» «if eq .T "[]injection"»List<String>«else»«translateJavaType .T»«end» «.N» «.S»«end») {
+	public void «ccInitLower .Name»(«range .AllParamList» «if eq .N $.BatchParamName»List<String>«else»«translateJavaType .T»«end» «.N» «.S»«end») {
 		for (String _«.BatchParamName» : «.BatchParamName») {
 			cvdgenCheckSqlName(_«.BatchParamName»);
 		}

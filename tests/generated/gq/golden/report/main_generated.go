@@ -488,6 +488,45 @@ func CheckSQLName() ( _result int) {
     return
 }
 
+func DivList() ( _result []int) {
+    // GQ-04: tFuncReturnsList
+    var _dbh *sql.DB
+    var err error
+    _dbh,err= GetDBH()
+    if err != nil {
+        LogErr(err,"DivList() : GetDBH()")
+        return
+    }
+    var _buf bytes.Buffer
+    _buf.WriteString("select 10/(3-g) from generate_series(1,5) g")
+    _stmt, err := _dbh.Prepare( _buf.String() )
+    if err != nil {
+        LogErr(err,"DivList() : dbh.Prepare()")
+        return
+    }
+    defer _stmt.Close()
+    _rows, err := _stmt.Query()
+    if err != nil {
+        LogErr(err,"DivList() : stmt.Execute()")
+        return
+    }
+    defer _rows.Close()
+    var _re int
+    for _rows.Next() {
+        err = _rows.Scan(&_re)
+        if err != nil {
+            LogErr(err,"DivList() : Result.Scan()")
+            return
+        }
+        _result=append(_result,_re)
+    }
+    if err = _rows.Err(); err != nil {
+        LogErr(err,"DivList() : Result.Next()")
+        return
+    }
+    return
+}
+
 // log an error
 func LogErr(err error, msg string) {
     fmt.Fprintf(os.Stderr, "%s:%s\n", msg, err)

@@ -29,6 +29,100 @@ public class Quiet {
 		jdbcTemplate.update(_buf.toString(), new Object[]{ body });
 	}
 
+	// ----------------------------------------------------------------
+	// SEJAVA-04: tJavaFuncReturnsList
+	List<Integer> divList() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select 10/(3-g) from generate_series(1,5) g");
+		return jdbcTemplate.queryForList(_buf.toString(), Integer.class);
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-01: tJavaFuncReturnsSingle
+	public Integer divSingle() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select 10/(1-g) from generate_series(1,2) g");
+		// return built-in type
+		return jdbcTemplate.queryForObject(_buf.toString(), Integer.class);
+	}
+
+	// SEJAVA-06: tJavaFuncReturnsMap
+	Map<Integer, Integer> divMap() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select g, 10/(3-g) from generate_series(1,5) g");
+		Map<Integer, Integer> _returnMap=new HashMap<>();
+		for (Object[] _row : jdbcTemplate.query(_buf.toString(), (_rs, _rowNum) -> new Object[]{ _rs.getInt(1), _rs.getInt(2) })) {
+			_returnMap.put( (Integer)_row[0] , (Integer)_row[1]);
+		}
+		return _returnMap;
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-01: tJavaFuncReturnsSingle
+	public Integer twoRows() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select g from generate_series(1,2) g");
+		// return built-in type
+		return jdbcTemplate.queryForObject(_buf.toString(), Integer.class);
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-01: tJavaFuncReturnsSingle
+	public Integer badScan() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select 'x'");
+		// return built-in type
+		return jdbcTemplate.queryForObject(_buf.toString(), Integer.class);
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-01: tJavaFuncReturnsSingle
+	public String escapes() {
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select E'a\\tb' || '\\d'");
+		_buf.append(" || (select count(*) from \"Order\")");
+		// return built-in type
+		return jdbcTemplate.queryForObject(_buf.toString(), String.class);
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-01: tJavaFuncReturnsSingle
+	public String escapesIn( String tname ) {
+		// SEJAVA-08: tJavaInjectionCheck
+		cvdgenCheckSqlName(tname);
+		StringBuilder _buf=new StringBuilder();
+		_buf.append("select E'a\\tb' || '\\d' || count(*) from ");
+		_buf.append(tname);
+		// return built-in type
+		return jdbcTemplate.queryForObject(_buf.toString(), String.class);
+	}
+
+	// ----------------------------------------------------------------
+	// SEJAVA-03b: tJavaBatchInjection: the statement once per injected name
+	public void keepOnly( List<String> tname , Integer keep  ) {
+		for (String _tname : tname) {
+			cvdgenCheckSqlName(_tname);
+		}
+		for (String _tname : tname) {
+			StringBuilder _buf=new StringBuilder();
+			_buf.append("delete from ");
+			_buf.append(_tname);
+			_buf.append(" where n <> ?");
+			jdbcTemplate.update(_buf.toString(), new Object[]{ keep });
+		}
+	}
+
+	// SE-JAVA-05 tJavaBeanList
+	public static class Empty {
+
+		public Empty() {
+		}
+
+		public String toString() {
+			return "{}";
+		}
+	}
+
 	// SEJAVA-09: tJavaCheckSqlName
 	// A table or column name that a method splices into its SQL must be an
 	// SQL name: dot-separated parts, each an ASCII letter or underscore

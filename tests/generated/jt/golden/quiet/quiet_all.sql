@@ -5,4 +5,30 @@
 	 -- Touch
  insert into note (body) values ($1)
 
+	 -- DivList
+ select 10/(3-g) from generate_series(1,5) g
+
+	 -- DivSingle
+ select 10/(1-g) from generate_series(1,2) g
+
+	 -- DivMap
+ select g, 10/(3-g) from generate_series(1,5) g
+
+	 -- TwoRows
+ select g from generate_series(1,2) g
+
+	 -- BadScan
+ select 'x'
+
+	 -- Escapes
+ select E'a\tb' || '\d'
+  || (select count(*) from "Order")
+
+	 -- EscapesIn
+ select E'a\tb' || '\d' || count(*) from tname
+
+	 -- KeepOnly
+ delete from tname
+  where n <> $1
+
 

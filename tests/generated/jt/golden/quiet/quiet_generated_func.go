@@ -81,4 +81,381 @@ func Touch(body string ) (err error) {
 	return nil
 }
 
+func DivList() ( _result []int, err error) {
+	// SE-04: tFuncReturnsList
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"DivList() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select 10/(3-g) from generate_series(1,5) g")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"DivList() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"DivList() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	var _re int
+	for _rows.Next() {
+		err = _rows.Scan(&_re)
+		if err != nil {
+			config.LogErr(err,"DivList() : Result.Scan()")
+			return
+		}
+		_result=append(_result,_re)
+	}
+	if err = _rows.Err(); err != nil {
+		config.LogErr(err,"DivList() : Result.Next()")
+		return
+	}
+	return
+}
+
+func DivSingle() ( _result int, err error) {
+	// SE-03: tFuncReturnsSingle
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"DivSingle() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select 10/(1-g) from generate_series(1,2) g")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"DivSingle() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"DivSingle() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	if _rows.Next() {
+		err = _rows.Scan(&_result)
+		if err != nil {
+			config.LogErr(err,"DivSingle() : Result.Scan()")
+			return
+		}
+	} else {
+		if err = _rows.Err(); err != nil {
+			config.LogErr(err,"DivSingle() : Result.Next()")
+			return
+		}
+		err=errors.New("No result returned")
+		return
+	}
+	if _rows.Next() {
+		err=errors.New("More than 1 result returned")
+	} else if err = _rows.Err(); err != nil {
+		config.LogErr(err,"DivSingle() : Result.Next()")
+	}
+	return
+}
+
+func DivMap() ( _result map[int]int, err error) {
+	// SE-06: tFuncReturnsMap
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"DivMap() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select g, 10/(3-g) from generate_series(1,5) g")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"DivMap() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"DivMap() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	var _rk int
+	var _rv int
+	_result=make( map[int]int)
+	for _rows.Next() {
+		err = _rows.Scan(&_rk,&_rv)
+		if err != nil {
+			config.LogErr(err,"DivMap() : Result.Scan()")
+			return
+		}
+		_result[_rk]=_rv
+	}
+	if err = _rows.Err(); err != nil {
+		config.LogErr(err,"DivMap() : Result.Next()")
+		return
+	}
+	return
+}
+
+func TwoRows() ( _result int, err error) {
+	// SE-03: tFuncReturnsSingle
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"TwoRows() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select g from generate_series(1,2) g")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"TwoRows() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"TwoRows() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	if _rows.Next() {
+		err = _rows.Scan(&_result)
+		if err != nil {
+			config.LogErr(err,"TwoRows() : Result.Scan()")
+			return
+		}
+	} else {
+		if err = _rows.Err(); err != nil {
+			config.LogErr(err,"TwoRows() : Result.Next()")
+			return
+		}
+		err=errors.New("No result returned")
+		return
+	}
+	if _rows.Next() {
+		err=errors.New("More than 1 result returned")
+	} else if err = _rows.Err(); err != nil {
+		config.LogErr(err,"TwoRows() : Result.Next()")
+	}
+	return
+}
+
+func BadScan() ( _result int, err error) {
+	// SE-03: tFuncReturnsSingle
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"BadScan() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select 'x'")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"BadScan() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"BadScan() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	if _rows.Next() {
+		err = _rows.Scan(&_result)
+		if err != nil {
+			config.LogErr(err,"BadScan() : Result.Scan()")
+			return
+		}
+	} else {
+		if err = _rows.Err(); err != nil {
+			config.LogErr(err,"BadScan() : Result.Next()")
+			return
+		}
+		err=errors.New("No result returned")
+		return
+	}
+	if _rows.Next() {
+		err=errors.New("More than 1 result returned")
+	} else if err = _rows.Err(); err != nil {
+		config.LogErr(err,"BadScan() : Result.Next()")
+	}
+	return
+}
+
+func Escapes() ( _result string, err error) {
+	// SE-03: tFuncReturnsSingle
+	var _dbh *sql.DB
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"Escapes() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select E'a\\tb' || '\\d'")
+	_buf.WriteString(" || (select count(*) from \"Order\")")
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"Escapes() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"Escapes() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	if _rows.Next() {
+		err = _rows.Scan(&_result)
+		if err != nil {
+			config.LogErr(err,"Escapes() : Result.Scan()")
+			return
+		}
+	} else {
+		if err = _rows.Err(); err != nil {
+			config.LogErr(err,"Escapes() : Result.Next()")
+			return
+		}
+		err=errors.New("No result returned")
+		return
+	}
+	if _rows.Next() {
+		err=errors.New("More than 1 result returned")
+	} else if err = _rows.Err(); err != nil {
+		config.LogErr(err,"Escapes() : Result.Next()")
+	}
+	return
+}
+
+func EscapesIn(tname string ) ( _result string, err error) {
+	// SE-03: tFuncReturnsSingle
+	var _dbh *sql.DB
+	// SE-09: tInjectionCheck: an injected name must be an SQL name
+	for _, _sqlName := range []string{ tname } {
+		_partStart, _isName := true, _sqlName != ""
+		for _, _c := range _sqlName {
+			switch {
+			case _c == '_' || 'a' <= _c && _c <= 'z' || 'A' <= _c && _c <= 'Z':
+				_partStart = false
+			case '0' <= _c && _c <= '9' && !_partStart:
+			case _c == '.' && !_partStart:
+				_partStart = true
+			default:
+				_isName = false
+			}
+		}
+		if !_isName || _partStart {
+			err = fmt.Errorf("%q is not an SQL name", _sqlName)
+		}
+		if err != nil {
+			config.LogErr(err,"EscapesIn() : SQL name check")
+			return
+		}
+	}
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"EscapesIn() : config.GetDBH()")
+		return
+	}
+	var _buf bytes.Buffer
+	_buf.WriteString("select E'a\\tb' || '\\d' || count(*) from ")
+	_buf.WriteString(tname)
+	_stmt, err := _dbh.Prepare( _buf.String() )
+	if err != nil {
+		config.LogErr(err,"EscapesIn() : dbh.Prepare()")
+		return
+	}
+	defer _stmt.Close()
+	_rows, err := _stmt.Query()
+	if err != nil {
+		config.LogErr(err,"EscapesIn() : stmt.Execute()")
+		return
+	}
+	defer _rows.Close()
+	if _rows.Next() {
+		err = _rows.Scan(&_result)
+		if err != nil {
+			config.LogErr(err,"EscapesIn() : Result.Scan()")
+			return
+		}
+	} else {
+		if err = _rows.Err(); err != nil {
+			config.LogErr(err,"EscapesIn() : Result.Next()")
+			return
+		}
+		err=errors.New("No result returned")
+		return
+	}
+	if _rows.Next() {
+		err=errors.New("More than 1 result returned")
+	} else if err = _rows.Err(); err != nil {
+		config.LogErr(err,"EscapesIn() : Result.Next()")
+	}
+	return
+}
+
+func KeepOnly(tname []string, keep int  ) (err error) {
+	// SE-02: tBatchInsertUpdate
+	var _dbh *sql.DB
+	// SE-09: tInjectionCheck: an injected name must be an SQL name
+	for _, _sqlName := range tname {
+		_partStart, _isName := true, _sqlName != ""
+		for _, _c := range _sqlName {
+			switch {
+			case _c == '_' || 'a' <= _c && _c <= 'z' || 'A' <= _c && _c <= 'Z':
+				_partStart = false
+			case '0' <= _c && _c <= '9' && !_partStart:
+			case _c == '.' && !_partStart:
+				_partStart = true
+			default:
+				_isName = false
+			}
+		}
+		if !_isName || _partStart {
+			err = fmt.Errorf("%q is not an SQL name", _sqlName)
+		}
+		if err != nil {
+			config.LogErr(err,"KeepOnly() : SQL name check")
+			return err
+		}
+	}
+	_dbh,err= config.GetDBH()
+	if err != nil {
+		config.LogErr(err,"KeepOnly() : config.GetDBH")
+		return err
+	}
+	_trx, err := _dbh.Begin()
+	if err != nil {
+		config.LogErr(err,"KeepOnly() : Begin transaction")
+		return err
+	}
+	for _, _tname := range( tname ) {
+		var _buf bytes.Buffer
+		_buf.WriteString("delete from ")
+		_buf.WriteString(_tname)
+		_buf.WriteString(" where n <> $1")
+		_,err = _trx.Exec( _buf.String(), keep )
+		if err != nil {
+			_trx.Rollback()
+			config.LogErr(err,"KeepOnly() : stmt.Execute()")
+			return err
+		}
+	}
+	err=_trx.Commit()
+	if err != nil {
+		config.LogErr(err,"KeepOnly() : trx.Commit()")
+		return err
+	}
+	return nil
+}
+
 

@@ -6,3 +6,10 @@ package quiet
 import (
 )
 
+type Empty struct {
+}
+
+func (_bean Empty) String() string {
+	return "{}"
+}
+

@@ -591,3 +591,42 @@ func PayloadMap() ( _result map[string]int) {
     return
 }
 
+func DivList() ( _result []int) {
+    // S-04: tFuncReturnsList
+    var _dbh *sql.DB
+    var err error
+    _dbh,err= tendril.GetDBH()
+    if err != nil {
+        tendril.LogErr(err,"DivList() : tendril.GetDBH()")
+        return
+    }
+    var _buf bytes.Buffer
+    _buf.WriteString("select 10/(3-g) from generate_series(1,5) g")
+    _stmt, err := _dbh.Prepare( _buf.String() )
+    if err != nil {
+        tendril.LogErr(err,"DivList() : dbh.Prepare()")
+        return
+    }
+    defer _stmt.Close()
+    _rows, err := _stmt.Query()
+    if err != nil {
+        tendril.LogErr(err,"DivList() : stmt.Execute()")
+        return
+    }
+    defer _rows.Close()
+    var _re int
+    for _rows.Next() {
+        err = _rows.Scan(&_re)
+        if err != nil {
+            tendril.LogErr(err,"DivList() : Result.Scan()")
+            return
+        }
+        _result=append(_result,_re)
+    }
+    if err = _rows.Err(); err != nil {
+        tendril.LogErr(err,"DivList() : Result.Next()")
+        return
+    }
+    return
+}
+

@@ -77,6 +77,12 @@ func RegisterWebServices(mux *http.ServeMux,verbosity int) {
         fmt.Println("    curl -sS -X POST -F 'tname=X' -F 'n=X'  'http://localhost:8082/test/api/store/clearrows'")
         fmt.Println()
     }
+    mux.HandleFunc("/test/api/store/divlist", DivListWS)
+    if verbosity>1 {
+        fmt.Println("/test/api/store/divlist ()")
+        fmt.Println("    curl -sS -X POST  'http://localhost:8082/test/api/store/divlist'")
+        fmt.Println()
+    }
 }
 
 // WS-11: tWSFuncReturnsSingle
@@ -246,6 +252,20 @@ func ClearRowsWS(_w http.ResponseWriter, _r *http.Request) {
         http.Error(_w, http.StatusText(http.StatusInternalServerError), http.StatusInternalServerError)
         return
     }
+}
+
+// WS-11: tWSFuncReturnsSingle
+func DivListWS(_w http.ResponseWriter, _r *http.Request) {
+    fmt.Println("divlist") // trace line: remove it when the service is done
+    /* --- Retrieve param from request and optionally convert --- */
+    _result,err:= DivListJson()
+    if err != nil {
+        tendril.LogErr(err,"DivListWS(..) calling  DivListJson(..) ")
+        http.Error(_w, http.StatusText(http.StatusInternalServerError), http.StatusInternalServerError)
+        return
+    }
+    _w.Header().Set("Content-Type", "application/json")
+    _w.Write([]byte(_result))
 }
 
 func Customers() ( _result []Customer, err error) {
@@ -825,5 +845,63 @@ func ClearRows(tname string, n int  ) (err error) {
         return err
     }
     return nil
+}
+
+func DivList() ( _result []int, err error) {
+    // WS-04: tFuncReturnsList
+    var _dbh *sql.DB
+    _dbh,err= tendril.GetDBH()
+    if err != nil {
+        tendril.LogErr(err,"DivList() : tendril.GetDBH()")
+        return
+    }
+    var _buf bytes.Buffer
+    _buf.WriteString("select 10/(3-g) from generate_series(1,5) g")
+    _stmt, err := _dbh.Prepare( _buf.String() )
+    if err != nil {
+        tendril.LogErr(err,"DivList() : dbh.Prepare()")
+        return
+    }
+    defer _stmt.Close()
+    _rows, err := _stmt.Query()
+    if err != nil {
+        tendril.LogErr(err,"DivList() : stmt.Execute()")
+        return
+    }
+    defer _rows.Close()
+    var _re int
+    for _rows.Next() {
+        err = _rows.Scan(&_re)
+        if err != nil {
+            tendril.LogErr(err,"DivList() : Result.Scan()")
+            return
+        }
+        _result=append(_result,_re)
+    }
+    if err = _rows.Err(); err != nil {
+        tendril.LogErr(err,"DivList() : Result.Next()")
+        return
+    }
+    return
+}
+
+func DivListJson() ( _result string, err error ) {
+    // WS-04b: tFuncReturnsList
+    _innerResult,err:= DivList()
+    if err != nil {
+        tendril.LogErr(err,"DivListJson() : calling original func")
+        return
+    }
+    if len(_innerResult)==0 {
+        _result="[]"
+        return
+    }
+    _resultBytes,err:=json.Marshal(_innerResult)
+    if err != nil {
+        tendril.LogErr(err,"DivList() : marshalling json")
+        return
+    }
+    _result=string(_resultBytes)
+    return
 }
 

@@ -4,6 +4,9 @@ package main
 // its own settings name.
 
 import (
+	"io"
+	"os"
+	"strings"
 	"testing"
 	"time"
 )
@@ -77,5 +80,33 @@ func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
 	// Spliced into the SQL, this name would count every row whatever minid says.
 	if n := CountWhere("orders where id >= $1 or true --", 99); n != 0 {
 		t.Errorf("CountWhere with SQL for a name returned %d, want the zero value", n)
+	}
+}
+
+// loggedBy runs f and returns what it logged to standard error.
+func loggedBy(t *testing.T, f func()) string {
+	t.Helper()
+	r, w, err := os.Pipe()
+	if err != nil {
+		t.Fatal(err)
+	}
+	saved := os.Stderr
+	os.Stderr = w
+	text := make(chan string)
+	go func() {
+		b, _ := io.ReadAll(r)
+		text <- string(b)
+	}()
+	defer func() { os.Stderr = saved }()
+	f()
+	w.Close()
+	return <-text
+}
+
+func TestCheckIterationErrorIsLogged(t *testing.T) {
+	// The division fails at the third row, after the query succeeded.
+	logged := loggedBy(t, func() { DivList() })
+	if !strings.Contains(logged, "division by zero") {
+		t.Errorf("DivList() logged %q, want the division error", logged)
 	}
 }

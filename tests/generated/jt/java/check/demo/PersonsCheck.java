@@ -30,7 +30,7 @@ public class PersonsCheck {
 
     public static void main(String[] args) {
         AnnotationConfigApplicationContext context =
-            new AnnotationConfigApplicationContext(ApplicationConfiguration.class, Persons.class);
+            new AnnotationConfigApplicationContext(ApplicationConfiguration.class, Persons.class, quiet.Quiet.class);
         Persons p = context.getBean(Persons.class);
         JdbcTemplate db = context.getBean(JdbcTemplate.class);
 
@@ -55,6 +55,13 @@ public class PersonsCheck {
         p.addNote("single from the check");
         expect("update with parameters",
             db.queryForObject("select count(*) from note where body = 'single from the check'", Integer.class), 1);
+        quiet.Quiet q = context.getBean(quiet.Quiet.class);
+        expect("SQL with backslashes and a quoted table name", q.escapes(), "a\tb\\d2");
+        expect("the same with an injected name", q.escapesIn("customer"), "a\tb\\d3");
+        q.keepOnly(Arrays.asList("scratch_a"), 1);
+        expect("a batch of injected names", db.queryForObject("select count(*) from scratch_a where n <> 1", Integer.class), 0);
+        expectRejected("a batch with a name that is SQL text", () -> q.keepOnly(Arrays.asList("scratch_a; drop table scratch_a"), 1));
+        expect("a record without members", new quiet.Quiet.Empty(), "{}");
         p.clearScratch();
         expect("execute without parameters", db.queryForObject("select count(*) from scratch_b", Integer.class), 0);
 

@@ -4,6 +4,9 @@ package plain
 // read from the results and from the database.
 
 import (
+	"io"
+	"os"
+	"strings"
 	"testing"
 	"time"
 
@@ -106,5 +109,33 @@ func TestCheckInjectedNamesMustBeSQLNames(t *testing.T) {
 	ClearTables([]string{"scratch_a where n <> $1 or true --"}, 0)
 	if n := count(t, "select count(*) from scratch_a"); n != before {
 		t.Errorf("ClearTables with SQL for a name changed scratch_a from %d to %d rows", before, n)
+	}
+}
+
+// loggedBy runs f and returns what it logged to standard error.
+func loggedBy(t *testing.T, f func()) string {
+	t.Helper()
+	r, w, err := os.Pipe()
+	if err != nil {
+		t.Fatal(err)
+	}
+	saved := os.Stderr
+	os.Stderr = w
+	text := make(chan string)
+	go func() {
+		b, _ := io.ReadAll(r)
+		text <- string(b)
+	}()
+	defer func() { os.Stderr = saved }()
+	f()
+	w.Close()
+	return <-text
+}
+
+func TestCheckIterationErrorIsLogged(t *testing.T) {
+	// The division fails at the third row, after the query succeeded.
+	logged := loggedBy(t, func() { DivList() })
+	if !strings.Contains(logged, "division by zero") {
+		t.Errorf("DivList() logged %q, want the division error", logged)
 	}
 }

@@ -162,7 +162,7 @@ func TestCheckRoutesAndVerbosity(t *testing.T) {
 		t.Errorf("verbosity 1 printed %q", out)
 	}
 	out := register(2)
-	routes := []string{"customers", "customersnamed", "customerbyid", "itembycustomer", "itemsbycustomer", "heavier", "addorder", "version", "clearrows"}
+	routes := []string{"customers", "customersnamed", "customerbyid", "itembycustomer", "itemsbycustomer", "heavier", "addorder", "version", "clearrows", "divlist"}
 	lines := strings.Split(out, "\n")
 	if len(lines) != 3*len(routes)+1 {
 		t.Fatalf("verbosity 2 printed %d lines, want 3 per route:\n%s", len(lines)-1, out)
@@ -181,5 +181,46 @@ func TestCheckRoutesAndVerbosity(t *testing.T) {
 	srv := server(t)
 	if status, _, _ := call(t, srv, "/test/api/store/countin", url.Values{"db": {"2"}}); status != 404 {
 		t.Errorf("countin answered %d, want 404", status)
+	}
+}
+
+// loggedBy runs f and returns what it logged: LogErr writes to standard error.
+func loggedBy(t *testing.T, f func()) string {
+	t.Helper()
+	r, w, err := os.Pipe()
+	if err != nil {
+		t.Fatal(err)
+	}
+	saved := os.Stderr
+	os.Stderr = w
+	text := make(chan string)
+	go func() {
+		b, _ := io.ReadAll(r)
+		text <- string(b)
+	}()
+	defer func() { os.Stderr = saved }()
+	f()
+	w.Close()
+	return <-text
+}
+
+func TestCheckErrorsStayOnTheServer(t *testing.T) {
+	srv := server(t)
+	// The division fails at the third row: no partial list with status 200,
+	// and the error goes to the log, not to the client.
+	var status int
+	var body string
+	logged := loggedBy(t, func() { status, _, body = call(t, srv, "/test/api/store/divlist", nil) })
+	if status != 500 || body != "Internal Server Error\n" {
+		t.Errorf("divlist: %d %q, want 500 with a generic body", status, body)
+	}
+	if !strings.Contains(logged, "division by zero") {
+		t.Errorf("divlist logged %q, want the division error", logged)
+	}
+	logged = loggedBy(t, func() {
+		status, _, body = call(t, srv, "/test/api/store/addorder", url.Values{"customer": {"9999999999"}, "item": {"x"}, "qty": {"1"}})
+	})
+	if status != 500 || strings.Contains(body, "pq") || !strings.Contains(logged, "out of range") {
+		t.Errorf("addorder(9999999999): %d %q, logged %q; want 500, the database's error only in the log", status, body, logged)
 	}
 }
