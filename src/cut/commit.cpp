@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 
@@ -15,7 +14,6 @@ namespace cut {
 
 namespace {
 
-void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // "op path: reason", the reason as the system words it.
 util::Error systemError(std::string_view op, std::string_view path, int err) {
@@ -27,13 +25,13 @@ util::Error systemError(std::string_view op, std::string_view path, int err) {
 // Creates the directory part of filename, with every missing parent, when it
 // does not exist. A failure to create is left to the file creation that
 // follows, which reports it.
-void ensureParentDirectoryExists(const std::string& filename, bool trace) {
+void ensureParentDirectoryExists(const std::string& filename, util::Console& con) {
     std::size_t slash = filename.rfind('/');
     if (filename.empty() || slash == std::string::npos) return;
     const std::string dir = filename.substr(0, slash);
     struct stat st;
     if (::stat(dir.c_str(), &st) == 0 || errno != ENOENT) return;
-    if (trace) print("Creating dir " + dir + "\n");
+    con.tracef("Creating dir %s\n", dir);
     for (std::size_t i = dir.find('/', 1); i != std::string::npos; i = dir.find('/', i + 1)) {
         ::mkdir(dir.substr(0, i).c_str(), 0777);
     }
@@ -92,16 +90,16 @@ util::Status writeFile(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-util::Status Commit(const Sections& out, Verbosity verbosity) {
+util::Status Commit(const Sections& out, util::Console& con) {
     // A path named twice holds its last section; the earlier ones are never written.
     std::unordered_map<std::string_view, std::size_t> last;
     for (std::size_t i = 0; i < out.sections.size(); ++i) last[out.sections[i].path] = i;
 
     for (std::size_t i = 0; i < out.sections.size(); ++i) {
         const Section& s = out.sections[i];
-        if (!verbosity.quiet) print("Generating: " + s.path + "\n");
-        ensureParentDirectoryExists(s.path, verbosity.trace);
-        if (verbosity.trace) print("cut.Cut: Opening file to write to = " + s.path + "\n");
+        con.progress("Generating: " + s.path + "\n");
+        ensureParentDirectoryExists(s.path, con);
+        con.tracef("cut.Cut: Opening file to write to = %s\n", s.path);
         if (last[s.path] != i) continue;
         if (util::Status err = writeFile(s.path, s.content)) return err;
     }

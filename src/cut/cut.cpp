@@ -1,29 +1,21 @@
 #include "cut/cut.h"
 
-#include <cstdio>
 #include <string>
 
 namespace cut {
 
-namespace {
-void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-}  // namespace
-
-util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded, bool trace,
-                 bool quiet) {
-    if (trace) print("cut.Cut: string of len " + std::to_string(input.size()) + "\n");
+util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded,
+                 util::Console& con) {
+    con.tracef("cut.Cut: string of len %d\n", input.size());
     basedir = NormaliseBasedir(std::move(basedir));
-    if (trace) print("cut.Cut: basedir = " + basedir + "\n");
+    con.tracef("cut.Cut: basedir = %s\n", basedir);
 
     util::Result<Sections> out = Split(input, basedir);
     if (!out.ok()) return out.error();
     if (util::Status err = CheckPaths(*out, guarded)) return err;
-    if (util::Status err = Commit(*out, Verbosity{trace, quiet})) return err;
-    if (trace) {
-        print("cut.Cut: Total bytes read from input: " + std::to_string(out->bytesRead) + "\n");
-        print("cut.Cut: Total bytes written to " + std::to_string(out->sections.size()) + " file(s): " +
-              std::to_string(out->bytesWritten) + "\n");
-    }
+    if (util::Status err = Commit(*out, con)) return err;
+    con.tracef("cut.Cut: Total bytes read from input: %d\n", out->bytesRead);
+    con.tracef("cut.Cut: Total bytes written to %d file(s): %d\n", out->sections.size(), out->bytesWritten);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/console.h"
 #include "util/result.h"
 
 namespace cut {
@@ -42,17 +43,12 @@ util::Result<Sections> Split(std::string_view input, std::string_view basedir);
 // definition files and templates of the run).
 util::Status CheckPaths(const Sections& out, const std::vector<std::string>& guarded);
 
-// What Commit prints: "Generating" lines unless quiet, trace lines with trace.
-struct Verbosity {
-    bool trace = false;
-    bool quiet = false;
-};
-
 // Writes each file atomically (a temporary file beside it, then a rename;
 // a link at the path is replaced, a replaced file keeps its permission
 // bits) and only when its content differs from what is on disk, creating
-// missing directories. Returns the first system error.
-util::Status Commit(const Sections& out, Verbosity verbosity);
+// missing directories. Returns the first system error. Prints a
+// "Generating" progress line per section and trace lines on the console.
+util::Status Commit(const Sections& out, util::Console& con);
 
 // How a section compares with the file at its path.
 enum class FileState { UpToDate, Differs, Missing };
@@ -74,7 +70,7 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
                         std::string_view newLabel);
 
 // Split, CheckPaths and Commit, with the trace lines of a whole cut.
-util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded, bool trace,
-                 bool quiet);
+util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded,
+                 util::Console& con);
 
 }  // namespace cut

@@ -1,10 +1,9 @@
 #include "driver/driver.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "cut/cut.h"
-#include "driver/die.h"
+#include "driver/fatal.h"
 #include "driver/flags.h"
 #include "driver/version.h"
 #include "emit/emit.h"
@@ -19,9 +18,6 @@
 namespace driver {
 
 namespace {
-
-void print(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
-void printErr(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stderr); }
 
 // The prefix block of a template: project-wide settings in the definition language.
 constexpr std::string_view kPrefixOpen = "\xC2\xAB/*prefix";
@@ -69,74 +65,142 @@ std::string definitionRelativeDirectory(std::string_view definitionDirectory, st
     return rel;
 }
 
-void handleDefinitionFile(const std::string& definitionfilename, const TemplateMap& templatemap, bool oneFlag,
-                          bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
-                          bool trace, const std::vector<std::string>& inputs) {
+util::Status handleDefinitionFile(const std::string& definitionfilename, const RunContext& run, util::Console& con) {
+    const util::Mode mode = run.options.mode;
     util::Result<std::string> definition = util::ReadFile(definitionfilename);
-    OnErrDie(definition, util::format("Reading definition file %s", definitionfilename));
+    if (!definition) return Fatal(util::format("Reading definition file %s", definitionfilename), definition.error());
     util::CrlfToLf(*definition);
 
     const StemParts stem = splitStem(util::FileStemName(definitionfilename));
-    const std::string templatefilename = chooseTemplate(templatemap, stem.templatekey);
+    const std::string templatefilename = chooseTemplate(run.templatemap, stem.templatekey);
     if (templatefilename.empty()) {
-        print(util::format("WARNING: no template found for %s, doing nothing!\n", definitionfilename));
-        return;
+        con.print(util::format("WARNING: no template found for %s, doing nothing!\n", definitionfilename));
+        return std::nullopt;
     }
-    if (!quietFlag) print(util::format("%s * %s \n", templatefilename, definitionfilename));
-    if (dummyrun) return;
+    con.progress(util::format("%s * %s \n", templatefilename, definitionfilename));
+    if (mode == util::Mode::DryRun) return std::nullopt;
 
     const std::string_view definitionDirectory = util::FileDirName(definitionfilename);
-    if (trace) print(util::format("Definition dir: %q\n", definitionDirectory));
-    const std::string srcRoot = normaliseSrcRoot(srcRootDirectory);
+    con.tracef("Definition dir: %q\n", definitionDirectory);
+    const std::string srcRoot = normaliseSrcRoot(run.srcRootDirectory);
     const std::string relativeDirectory = definitionRelativeDirectory(definitionDirectory, srcRoot);
-    if (trace) {
-        print(util::format("Envelope name : %q\n", stem.envelopeName));
-        print(util::format("Src Root Dir: : %q\n", srcRoot));
-        print(util::format("Defn Rel Dir: : %q\n", relativeDirectory));
-    }
+    con.tracef("Envelope name : %q\n", stem.envelopeName);
+    con.tracef("Src Root Dir: : %q\n", srcRoot);
+    con.tracef("Defn Rel Dir: : %q\n", relativeDirectory);
 
     util::Result<std::string> templcontent = util::ReadFile(templatefilename);
-    OnErrDie(templcontent, util::format("Reading template file %s", templatefilename));
+    if (!templcontent) return Fatal(util::format("Reading template file %s", templatefilename), templcontent.error());
 
     const util::Snip prefix = util::DelimitedBytes(*templcontent, kPrefixOpen, kPrefixClose);
     std::string joined;
     joined.reserve(prefix.res.size() + definition->size());
     joined.append(prefix.res);
     joined.append(*definition);
-    if (trace) print(util::format("%s\n%s\n%s\n", kDashes, joined, kDashes));
+    con.tracef("%s\n%s\n%s\n", kDashes, joined, kDashes);
 
     util::Result<model::Envelope> envelope =
-        parse::Grok(joined, stem.envelopeName, relativeDirectory, srcRoot, trace);
-    OnErrDie(envelope, "Parsing input");
-    if (oneFlag) {
-        print(util::format("%s\n", model::String(*envelope)));
-        return;
+        parse::Grok(joined, stem.envelopeName, relativeDirectory, srcRoot, con);
+    if (!envelope) return Fatal("Parsing input", envelope.error());
+    if (mode == util::Mode::Dump) {
+        con.print(util::format("%s\n", model::String(*envelope)));
+        return std::nullopt;
     }
 
     util::Result<std::string> output = emit::Emit(*envelope, *templcontent, definitionfilename);
-    OnErrDie(output, "emitting template");
-    if (trace) print(util::format("Emit() produced output of length: %d.\n", output->size()));
-    if (twoFlag) {
-        print(util::format("%s\n", *output));
-        return;
+    if (!output) return Fatal("emitting template", output.error());
+    con.tracef("Emit() produced output of length: %d.\n", output->size());
+    if (mode == util::Mode::Print) {
+        con.print(util::format("%s\n", *output));
+        return std::nullopt;
     }
-    if (!output->empty()) OnErrDie(cut::Cut(*output, srcRoot, inputs, trace, quietFlag), "cutting up output ");
+    if (output->empty()) return std::nullopt;
+    if (util::Status err = cut::Cut(*output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
+    return std::nullopt;
 }
 
-void listTemplates() {
-    print("Available templates:\n");
-    for (const templates::Entry& e : templates::Catalogue()) print(util::format("%7s : %s\n", e.name, e.description));
+void listTemplates(util::Console& con) {
+    con.print("Available templates:\n");
+    for (const templates::Entry& e : templates::Catalogue())
+        con.print(util::format("%7s : %s\n", e.name, e.description));
 }
 
-void showTemplate(std::string_view show) {
+util::Status showTemplate(std::string_view show, util::Console& con) {
     util::Result<std::string> text = templates::GetTemplateByName(show);
     // On standard error with status 1, so that "cvdgen -s NAME > template/NAME.tpl"
     // cannot leave an error line as a template behind a successful exit.
-    if (!text.ok()) Die(util::format("Error: %v", text.error().message));
-    print(util::format("%s\n", *text));
+    if (!text.ok()) return Fatal(util::format("Error: %v", text.error().message));
+    con.print(util::format("%s\n", *text));
+    return std::nullopt;
 }
 
-int Main(int argc, char** argv) {
+namespace {
+
+// The options as one value.
+util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool quiet, bool trace) {
+    util::RunOptions o;
+    // -dummy stops before the parse, -1 before the template, -2 before the cut.
+    o.mode = dummyrun ? util::Mode::DryRun : one ? util::Mode::Dump : two ? util::Mode::Print : util::Mode::Generate;
+    o.verbosity = util::Verbosity::Normal;
+    if (quiet) o.verbosity = o.verbosity | util::Verbosity::Quiet;
+    if (trace) o.verbosity = o.verbosity | util::Verbosity::Trace;
+    return o;
+}
+
+// The generate modes: collect the definition files and templates, then run
+// each definition file; the first fatal error ends the run.
+util::Status generate(const FlagSet& flags, const std::string& templatefilename, const std::string& pathoffset,
+                      const util::RunOptions& options, util::Console& con) {
+    const std::vector<std::string>& positional = flags.Args();
+    std::vector<std::string> definitionfilenamelist;
+    std::string srcRootDirectory = "src/";
+    if (positional.empty()) {
+        if (!pathoffset.empty()) {
+            definitionfilenamelist = util::FindFileBySuffix(pathoffset, ".cvd");
+            srcRootDirectory = pathoffset;
+        } else {
+            definitionfilenamelist = util::FindFileBySuffix("src", ".cvd");
+            if (definitionfilenamelist.empty()) {
+                definitionfilenamelist = util::FindFileBySuffix(".", ".cvd");
+                srcRootDirectory = "./";
+            }
+        }
+    } else if (positional.size() == 1) {
+        // A name that is not a path here is looked up below src.
+        if (util::PathMissing(positional[0])) {
+            std::vector<std::string> found = util::FindFileByName("src", positional[0]);
+            if (found.size() > 1) return Fatal(util::format("Multiple files found: %q", found));
+            definitionfilenamelist = std::move(found);
+        } else {
+            definitionfilenamelist = positional;
+        }
+    } else {
+        definitionfilenamelist = positional;
+    }
+    if (definitionfilenamelist.empty()) return Fatal("No definition files found!");
+    con.tracef("\nWill handle following definition files:\n%v\n", definitionfilenamelist);
+
+    std::vector<std::string> templatefilenamelist;
+    if (!templatefilename.empty()) {
+        templatefilenamelist.push_back(templatefilename);
+    } else {
+        templatefilenamelist = util::FindFileBySuffix("template", ".tpl");
+        if (templatefilenamelist.empty()) return Fatal("No templates found!");
+    }
+    RunContext run{options, {}, srcRootDirectory, {}};
+    for (const std::string& path : templatefilenamelist) run.templatemap[templateKeyOf(path)] = path;
+    con.tracef("\nHave these templates:\n%v\n", run.templatemap);
+
+    // Generated files never replace what the run reads.
+    run.inputs = definitionfilenamelist;
+    run.inputs.insert(run.inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
+    for (const std::string& definitionfilename : definitionfilenamelist)
+        if (util::Status err = handleDefinitionFile(definitionfilename, run, con)) return err;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv, util::Console& con) {
     bool help = false, trace = false, quiet = false, one = false, two = false, dummyrun = false, show = false,
          version = false;
     std::string templatefilename, pathoffset;
@@ -155,74 +219,36 @@ int Main(int argc, char** argv) {
 
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (util::Status err = flags.Parse(arguments)) {
-        if (err->message != kErrHelp) printErr(util::format("%s\n", err->message));
-        printErr(flags.Usage());
+        if (err->message != kErrHelp) con.error(util::format("%s\n", err->message));
+        con.error(flags.Usage());
         return 2;
     }
-    const std::vector<std::string>& positional = flags.Args();
+    const util::RunOptions options = runOptions(one, two, dummyrun, quiet, trace);
+    con.setVerbosity(options.verbosity);
 
+    util::Status fatal;
     if (help) {
-        printErr(flags.Usage());
-        return 0;
-    }
-    if (version) {
-        print(util::format("cvdgen %s\n", Version()));
-        return 0;
-    }
-    if (show) {
-        if (positional.empty()) {
-            listTemplates();
+        con.error(flags.Usage());
+    } else if (version) {
+        con.print(util::format("cvdgen %s\n", Version()));
+    } else if (show) {
+        if (flags.Args().empty()) {
+            listTemplates(con);
         } else {
-            showTemplate(positional[0]);
-        }
-        return 0;
-    }
-
-    std::vector<std::string> definitionfilenamelist;
-    std::string srcRootDirectory = "src/";
-    if (positional.empty()) {
-        if (!pathoffset.empty()) {
-            definitionfilenamelist = util::FindFileBySuffix(pathoffset, ".cvd");
-            srcRootDirectory = pathoffset;
-        } else {
-            definitionfilenamelist = util::FindFileBySuffix("src", ".cvd");
-            if (definitionfilenamelist.empty()) {
-                definitionfilenamelist = util::FindFileBySuffix(".", ".cvd");
-                srcRootDirectory = "./";
-            }
-        }
-    } else if (positional.size() == 1) {
-        // A name that is not a path here is looked up below src.
-        if (util::PathMissing(positional[0])) {
-            std::vector<std::string> found = util::FindFileByName("src", positional[0]);
-            if (found.size() > 1) Die(util::format("Multiple files found: %q", found));
-            definitionfilenamelist = std::move(found);
-        } else {
-            definitionfilenamelist = positional;
+            fatal = showTemplate(flags.Args()[0], con);
         }
     } else {
-        definitionfilenamelist = positional;
+        fatal = generate(flags, templatefilename, pathoffset, options, con);
     }
-    if (definitionfilenamelist.empty()) Die("No definition files found!");
-    if (trace) print(util::format("\nWill handle following definition files:\n%v\n", definitionfilenamelist));
-
-    std::vector<std::string> templatefilenamelist;
-    if (!templatefilename.empty()) {
-        templatefilenamelist.push_back(templatefilename);
-    } else {
-        templatefilenamelist = util::FindFileBySuffix("template", ".tpl");
-        if (templatefilenamelist.empty()) Die("No templates found!");
+    if (fatal) {
+        con.error(fatal->message);
+        return 1;
     }
-    TemplateMap templatemap;
-    for (const std::string& path : templatefilenamelist) templatemap[templateKeyOf(path)] = path;
-    if (trace) print(util::format("\nHave these templates:\n%v\n", templatemap));
-
-    // Generated files never replace what the run reads.
-    std::vector<std::string> inputs = definitionfilenamelist;
-    inputs.insert(inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
-    for (const std::string& definitionfilename : definitionfilenamelist)
-        handleDefinitionFile(definitionfilename, templatemap, one, two, dummyrun, quiet, srcRootDirectory, trace,
-                             inputs);
+    // Output that did not reach standard output is a failed run.
+    if (util::Status err = con.finish()) {
+        con.error(util::format("%s\n", err->message));
+        return 1;
+    }
     return 0;
 }
 

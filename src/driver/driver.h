@@ -7,14 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "util/console.h"
+#include "util/result.h"
+#include "util/run_options.h"
+
 namespace driver {
 
 // Template key -> template path.
 using TemplateMap = std::map<std::string, std::string>;
 
-// Runs the program; returns the exit status of a normal end (fatal errors
-// and option errors exit on the spot).
-int Main(int argc, char** argv);
+// Runs the program with its output on the console; returns the exit status.
+int Main(int argc, char** argv, util::Console& con);
 
 // The key of a template path: its base name up to the first ".tpl"
 // (template/old/a.tpl.tpl has the key "a"); the whole base name without one.
@@ -41,16 +44,22 @@ std::string normaliseSrcRoot(std::string_view srcRootDirectory);
 // the first occurrence of the root, or the whole directory when it holds none.
 std::string definitionRelativeDirectory(std::string_view definitionDirectory, std::string_view srcRootDirectory);
 
+// What every definition file of a run shares.
+struct RunContext {
+    util::RunOptions options;
+    TemplateMap templatemap;
+    std::string srcRootDirectory;  // as found or given, not yet normalised
+    std::vector<std::string> inputs;  // the files of the run, which no generated file may replace
+};
+
 // Takes one definition file from reading to the files written, printing
-// progress and trace lines; ends the process on the first error. inputs are
-// the files of the run that no generated file may replace.
-void handleDefinitionFile(const std::string& definitionfilename, const TemplateMap& templatemap, bool oneFlag,
-                          bool twoFlag, bool dummyrun, bool quietFlag, const std::string& srcRootDirectory,
-                          bool trace, const std::vector<std::string>& inputs);
+// progress and trace lines. A fatal error comes back with the whole text to
+// print on standard error.
+util::Status handleDefinitionFile(const std::string& definitionfilename, const RunContext& run, util::Console& con);
 
 // The -s mode: the catalogue of built-in templates, or one of them (an
-// unknown name ends the process with status 1).
-void listTemplates();
-void showTemplate(std::string_view show);
+// unknown name is a fatal error).
+void listTemplates(util::Console& con);
+util::Status showTemplate(std::string_view show, util::Console& con);
 
 }  // namespace driver

@@ -52,6 +52,22 @@ struct BeanMember {
     bool MapOfListsFlag = false;
 };
 
+// Where a record or function was written: byte offsets into the parser's
+// input (the prefix body followed by the definition). Not model fields:
+// templates, the dump and JSON do not see them; checks and messages do.
+struct BeanPositions {
+    size_t start = 0;  // the first byte of the statement
+    size_t name = 0;
+};
+
+struct FuncPositions {
+    size_t start = 0;  // the first byte of the statement
+    size_t name = 0;
+    size_t payload = 0;              // the first byte inside the payload delimiters
+    std::vector<size_t> sqlLines;    // each line of PayloadSql
+    std::vector<size_t> params;      // each entry of the parameter list, in the order written
+};
+
 struct Bean {
     static constexpr const char* kTypeName = "model.Bean";
     Text Name;
@@ -60,6 +76,7 @@ struct Bean {
     Text PackageCompletePath;
     Text EnvelopeName;
     std::vector<BeanMember> BeanMemberList;
+    BeanPositions Where;
 };
 
 struct MapRt {
@@ -146,6 +163,7 @@ struct Func {
     Text Package;
     Text PackageCompletePath;
     Text EnvelopeName;
+    FuncPositions Where;
 
     // Gives the record a new, empty Flag map.
     void Init() { Flag.clear(); }

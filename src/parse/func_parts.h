@@ -66,21 +66,21 @@ std::vector<std::string> injectSqlFields(const std::vector<std::string>& payload
 // The words of a type text: runs of letters, digits and dots, or one square bracket.
 std::vector<std::string_view> typeWords(std::string_view s);
 util::Status isAcceptableReturnType(std::string_view word, std::string_view errprefix);
-util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_view errprefix, bool trace);
+util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_view errprefix, util::Console& con);
 
 // --- run and apply blocks -------------------------------------------------
 // Each takes the text from the current position of the function statement
 // and returns the bytes it consumed.
 
-util::Result<size_t> grokRun(const Rest& s, model::Func& m, bool trace);
-util::Result<size_t> grokNakedRun(const Rest& s, model::Func& m, bool trace);
-util::Result<size_t> grokRunJava(const Rest& s, model::Func& m, bool trace);
-util::Result<size_t> grokRunWS(const Rest& s, model::Func& m, bool trace);
-util::Result<size_t> grokApply(const Rest& s, model::Func& m, bool trace);
-util::Result<size_t> grokApplyError(const Rest& s, model::Func& m, bool trace);
+util::Result<size_t> grokRun(const Rest& s, model::Func& m, util::Console& con);
+util::Result<size_t> grokNakedRun(const Rest& s, model::Func& m, util::Console& con);
+util::Result<size_t> grokRunJava(const Rest& s, model::Func& m, util::Console& con);
+util::Result<size_t> grokRunWS(const Rest& s, model::Func& m, util::Console& con);
+util::Result<size_t> grokApply(const Rest& s, model::Func& m, util::Console& con);
+util::Result<size_t> grokApplyError(const Rest& s, model::Func& m, util::Console& con);
 
 // --- struct statement -----------------------------------------------------
 
-util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string_view beanmemberstring, bool trace);
+util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string_view beanmemberstring, util::Console& con);
 
 }  // namespace parse

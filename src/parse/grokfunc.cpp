@@ -40,13 +40,16 @@ PayloadKind payloadKind(int64_t d1, int64_t d2, int64_t d3) {
     return PayloadKind::Text;
 }
 
-// The non-blank lines of an SQL payload, each as written.
-std::vector<std::string> sqlLines(std::string_view content) {
+// The non-blank lines of an SQL payload, each as written, with where each starts.
+std::vector<std::string> sqlLines(const Rest& s, std::string_view content, std::vector<size_t>& offsets) {
     std::vector<std::string> lines;
     while (true) {
         size_t nl = content.find('\n');
         std::string_view line = content.substr(0, nl);
-        if (!util::TrimSpace(line).empty()) lines.emplace_back(line);
+        if (!util::TrimSpace(line).empty()) {
+            lines.emplace_back(line);
+            offsets.push_back(s.offsetOf(line));
+        }
         if (nl == npos) break;
         content.remove_prefix(nl + 1);
     }
@@ -60,6 +63,20 @@ std::string funcName(std::string_view head) {
     return std::string(util::TrimSpace(head));
 }
 
+// Where each entry of a parameter list starts (its first non-blank byte).
+std::vector<size_t> paramOffsets(const Rest& s, std::string_view list) {
+    std::vector<size_t> offsets;
+    while (true) {
+        size_t comma = list.find(',');
+        std::string_view entry = list.substr(0, comma);
+        std::string_view trimmed = util::TrimSpace(entry);
+        offsets.push_back(s.offsetOf(trimmed.empty() ? entry : trimmed));
+        if (comma == npos) break;
+        list.remove_prefix(comma + 1);
+    }
+    return offsets;
+}
+
 std::string collapseWhitespace(std::string_view s) { return std::string(util::TrimSpace(collapseBlanks(s))); }
 
 bool isRunHead(std::string_view s) { return isRunKeyword(s, "run"); }
@@ -69,9 +86,9 @@ bool isApplyHead(std::string_view s) { return isKeywordAlone(s, "apply"); }
 bool isApplyErrorHead(std::string_view s) { return isKeywordAlone(s, "applyerror"); }
 
 // The trailing blocks, in their fixed order; returns the new position.
-util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& m, bool trace) {
+util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& m, util::Console& con) {
     auto step = [&](auto reader) -> util::Status {
-        auto r = reader(s.advance(pos), m, trace);
+        auto r = reader(s.advance(pos), m, con);
         if (!r) return r.error();
         pos += *r;
         return std::nullopt;
@@ -134,8 +151,8 @@ std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>&
     return out;
 }
 
-util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokFunc()\n");
+util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokFunc()\n");
     std::string_view text = s.str();
 
     util::Snip params = s.delimited("(", ")");
@@ -153,7 +170,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
     Delimiters delim = delimitersOf(kind);
 
     util::Snip payload = s.advance(pre).delimited(delim.open, delim.close);
-    if (trace) traceOut(util::format("Delimiter position: d1:%d d2:%d d3:%d\n", d1, d2, d3));
+    con.tracef("Delimiter position: d1:%d d2:%d d3:%d\n", d1, d2, d3);
     if (payload.start < 0) return util::Error{"func: no opening payload delimiter "};
     if (payload.end < 0) return util::Error{"func: no closing payload delimiter "};
     size_t pl = static_cast<size_t>(payload.start);
@@ -161,13 +178,17 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
 
     model::Func m;
     m.Name = funcName(text.substr(0, pr - 1));
-    if (trace) traceOut(util::format("funcid = %s\n", m.Name));
+    m.Where.start = s.offset();
+    m.Where.name = s.offset() + text.substr(0, pr - 1).find(m.Name);
+    m.Where.payload = s.offsetOf(payload.res);
+    con.tracef("funcid = %s\n", m.Name);
     m.Package = envelope.Package;
     m.PackageCompletePath = envelope.PackageCompletePath;
     m.EnvelopeName = envelope.Name;
     m.Init();
 
     if (!paramstring.empty()) {
+        m.Where.params = paramOffsets(s, paramstring);
         if (auto err = convertParamString(m, paramstring)) return *err;
     }
 
@@ -176,7 +197,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
     m.NoPayloadRunWSPSFlag = true;
 
     std::string rs = collapseWhitespace(text.substr(pre + 1, pl - delim.open.size() - 1));
-    if (auto err = digestReturnType(m, rs, "func", trace)) return *err;
+    if (auto err = digestReturnType(m, rs, "func", con)) return *err;
 
     switch (kind) {
         case PayloadKind::Code:
@@ -189,7 +210,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
             break;
         case PayloadKind::Sql:
             m.PayloadGoFlag = false;
-            m.PayloadSql = sqlLines(payload.res);
+            m.PayloadSql = sqlLines(s, payload.res, m.Where.sqlLines);
             break;
     }
     m.PayloadSqlJava = swapParameterHolderByQM(m.PayloadSql);
@@ -222,7 +243,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool tra
         }
     }
 
-    auto end = grokTrailingBlocks(s, pos, m, trace);
+    auto end = grokTrailingBlocks(s, pos, m, con);
     if (!end) return end.error();
 
     // The effect of AddFunc, without copying the record.

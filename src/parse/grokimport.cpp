@@ -16,13 +16,13 @@ struct Head {
 
 // The common head of import and unimport: the key and the list text.
 util::Result<Head> grokIdentifier(std::string_view identifier, const Rest& s, std::string_view errprefix,
-                                  bool trace) {
+                                  util::Console& con) {
     std::string_view text = s.str();
-    if (trace) {
+    if (con.tracing()) {
         if (text.size() <= 50)
-            traceOut(util::format("%s\n", text));
+            con.trace(util::format("%s\n", text));
         else
-            traceOut(util::format("%.50s...\n", text.substr(0, 200)));
+            con.trace(util::format("%.50s...\n", text.substr(0, 200)));
     }
     util::Snip brackets = s.delimited("(", ")");
     size_t open = brackets.start < 0 ? text.size() : static_cast<size_t>(brackets.start) - 1;
@@ -34,10 +34,10 @@ util::Result<Head> grokIdentifier(std::string_view identifier, const Rest& s, st
     if (!bad.empty())
         return util::Error{
             util::format("%s: import key %q contains unacceptable characters: %q", errprefix, head.key, bad)};
-    if (trace) traceOut(util::format("key: %q\n", head.key));
+    con.tracef("key: %q\n", head.key);
     head.list = util::TrimSpace(brackets.res);
     if (head.list.empty()) return util::Error{util::format("%s: no import/noimport found.", errprefix)};
-    if (trace) traceOut(util::format("value: %q\n", head.list));
+    con.tracef("value: %q\n", head.list);
     head.consumed = static_cast<size_t>(brackets.end) + 1;
     return head;
 }
@@ -79,21 +79,21 @@ void ImportIndex::finish(model::Envelope& envelope) {
     lists_.clear();
 }
 
-util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokImport()\n");
-    auto head = grokIdentifier("import", s, "import", trace);
+util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokImport()\n");
+    auto head = grokIdentifier("import", s, "import", con);
     if (!head) return head.error();
-    if (trace) traceOut(util::format("grokImport() valuestring: %s\n", head->list));
+    con.tracef("grokImport() valuestring: %s\n", head->list);
     std::string bad = unacceptableRemainder(head->list, kAlnumBlankUnderscoreDQParensDotSlash);
     if (!bad.empty()) return util::Error{util::format("grokImport: unacceptable characters in import: %s", bad)};
 
-    if (trace) traceOut("grokImport() tracepoint 2\n");
+    con.trace("grokImport() tracepoint 2\n");
     envelope.ImportList[head->key];  // the list exists from its first statement on, even if it stays empty
-    if (trace) traceOut("grokImport() tracepoint 3\n");
+    con.trace("grokImport() tracepoint 3\n");
 
     auto elements = util::SplitDQOstring(head->list, "import");
     if (!elements) return elements.error();
-    if (trace) traceOut("grokImport() tracepoint 4\n");
+    con.trace("grokImport() tracepoint 4\n");
 
     // A lone underscore marks the next entry as a blank import, if that entry is new.
     bool blank = false;
@@ -107,13 +107,13 @@ util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool t
         s.imports().add(envelope, head->key, element, blank);
         blank = false;
     }
-    if (trace) traceOut("grokImport() tracepoint 5\n");
+    con.trace("grokImport() tracepoint 5\n");
     return head->consumed;
 }
 
-util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokUnimport()\n");
-    auto head = grokIdentifier("unimport", s, "grokUnimport", trace);
+util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokUnimport()\n");
+    auto head = grokIdentifier("unimport", s, "grokUnimport", con);
     if (!head) return head.error();
     std::string bad = unacceptableRemainder(head->list, kAlnumBlankUnderscoreDQParensDotSlash);
     if (!bad.empty()) return util::Error{util::format("grokUnimport: unacceptable characters in unimport: %s", bad)};

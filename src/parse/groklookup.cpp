@@ -7,12 +7,12 @@ namespace parse {
 
 namespace {
 
-void traceHead(const Rest& s) {
-    traceOut("lookup()\n");
+void traceHead(const Rest& s, util::Console& con) {
+    con.trace("lookup()\n");
     if (s.size() <= 50)
-        traceOut(util::format("lookup: %s\n", s.str()));
+        con.trace(util::format("lookup: %s\n", s.str()));
     else
-        traceOut(util::format("lookup: %.50s...\n", s.str().substr(0, 200)));
+        con.trace(util::format("lookup: %.50s...\n", s.str().substr(0, 200)));
 }
 
 // The key between the end of the first "lookup" and the given offset.
@@ -28,8 +28,8 @@ util::Result<std::string> lookupKey(std::string_view text, size_t upto) {
 
 }  // namespace
 
-util::Result<size_t> grokLookup(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceHead(s);
+util::Result<size_t> grokLookup(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    if (con.tracing()) traceHead(s, con);
     std::string_view text = s.str();
     size_t eq = s.find("=");
     if (eq == std::string_view::npos) return size_t{0};
@@ -45,21 +45,20 @@ util::Result<size_t> grokLookup(const Rest& s, model::Envelope& envelope, bool t
 
     std::string value(text.substr(open + 1, close - open - 1));
     size_t consumed = close + 1;
-    if (trace) traceOut(util::format("lookup: adding k->v %q -> %q, moving pointer to %d\n", *key, value, consumed));
+    con.tracef("lookup: adding k->v %q -> %q, moving pointer to %d\n", *key, value, consumed);
     envelope.Lookup[*key] = std::move(value);
     return consumed;
 }
 
-util::Result<size_t> grokLookupMultiline(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceHead(s);
+util::Result<size_t> grokLookupMultiline(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    if (con.tracing()) traceHead(s, con);
     util::Snip body = s.delimited("{{", "}}");
     if (body.start < 0) return util::Error{"lookup: no opening delimiter '{{'"};
     if (body.end < 0) return util::Error{"lookup: no closing delimiter '}}'"};
     auto key = lookupKey(s.str(), static_cast<size_t>(body.start) - 2);
     if (!key) return key.error();
     size_t consumed = static_cast<size_t>(body.end) + 2;
-    if (trace)
-        traceOut(util::format("lookup: adding k->v %q -> %q, moving pointer to %d\n", *key, body.res, consumed));
+    con.tracef("lookup: adding k->v %q -> %q, moving pointer to %d\n", *key, body.res, consumed);
     envelope.Lookup[*key] = std::string(body.res);
     return consumed;
 }

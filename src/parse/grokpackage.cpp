@@ -11,8 +11,8 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' ||
 
 }  // namespace
 
-util::Result<size_t> grokPackage(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokPackage()\n");
+util::Result<size_t> grokPackage(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokPackage()\n");
     std::string_view text = s.str();
     size_t keyword = text.find("package");
     if (keyword == std::string_view::npos) return size_t{0};
@@ -22,7 +22,7 @@ util::Result<size_t> grokPackage(const Rest& s, model::Envelope& envelope, bool 
     while (end < text.size() && !endsWord(text[end])) ++end;
     if (end == text.size()) return size_t{0};
     envelope.Package = std::string(text.substr(start, end - start));
-    if (trace) traceOut(util::format("PACKAGE: %q\n", envelope.Package));
+    con.tracef("PACKAGE: %q\n", envelope.Package);
     return end;
 }
 

@@ -3,8 +3,8 @@
 
 namespace parse {
 
-util::Result<size_t> grokPackageFlag(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokPackageFlag()\n");
+util::Result<size_t> grokPackageFlag(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokPackageFlag()\n");
     std::string_view text = s.str();
     size_t keyword = text.find("flag:");
     if (keyword == std::string_view::npos) return size_t{0};

@@ -7,7 +7,7 @@
 
 namespace parse {
 
-util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string_view beanmemberstring, bool trace) {
+util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string_view beanmemberstring, util::Console& con) {
     std::vector<model::BeanMember> members;
     std::string_view text = beanmemberstring;
     for (int64_t lineIndex = 0;; ++lineIndex) {
@@ -21,7 +21,7 @@ util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string
             b.T = std::string(util::TrimSpace(line.substr(gap)));
             b.P = util::IsBuiltinGoType(b.T);
             b.Nlc = util::ToLower(b.N);
-            if (trace) traceOut(util::format("%d) {n=%s} {t=%s} {p=%v} {nlc=%v}\n", lineIndex, b.N, b.T, b.P, b.Nlc));
+            con.tracef("%d) {n=%s} {t=%s} {p=%v} {nlc=%v}\n", lineIndex, b.N, b.T, b.P, b.Nlc);
             b.NullType = util::IsNullType(b.T);
             b.MapValueTypeIsBuiltinGoType = true;
             if (b.T.size() >= 2 && util::StartsWith(b.T, "[]")) {
@@ -53,8 +53,8 @@ util::Result<std::vector<model::BeanMember>> convertBeanMemberString(std::string
     return members;
 }
 
-StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, bool trace) {
-    if (trace) traceOut("grokStruct()\n");
+StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, util::Console& con) {
+    con.trace("grokStruct()\n");
     util::Snip body = s.delimited("{", "}");
     if (body.start < 0) return {0, "struct: no opening delimiter '{' "};
     if (body.end < 0) return {0, "struct: no closing delimiter '}' "};
@@ -67,11 +67,11 @@ StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, bool trace) {
     std::string badName = unacceptableRemainder(name, kAlnumUnderscoreSqBrace);
     if (!badName.empty()) return {0, util::format("Unacceptable characters in the structId %q : %q ", name, badName)};
 
-    if (trace) {
-        traceOut(util::format("structid   : %q\n", name));
-        traceOut(util::format("memberstring : %q\n", body.res));
+    if (con.tracing()) {
+        con.trace(util::format("structid   : %q\n", name));
+        con.trace(util::format("memberstring : %q\n", body.res));
     }
-    auto members = convertBeanMemberString(body.res, trace);
+    auto members = convertBeanMemberString(body.res, con);
     if (!members) return {0, members.error().message};
 
     model::Bean bean;
@@ -80,6 +80,8 @@ StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, bool trace) {
     bean.PackageCompletePath = envelope.PackageCompletePath;
     bean.EnvelopeName = envelope.Name;
     bean.BeanMemberList = std::move(*members);
+    bean.Where.start = s.offset();
+    bean.Where.name = s.offset() + head.find(bean.Name);
     envelope.AddBean(std::move(bean));
     return {static_cast<size_t>(body.end) + 1, ""};
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "util/console.h"
 #include "util/result.h"
 #include "util/scan.h"
 
@@ -66,6 +67,10 @@ public:
     Rest(std::string_view text, size_t base, ReadState& state) : text_(text), base_(base), state_(&state) {}
 
     std::string_view str() const { return text_.substr(base_); }
+    // The offset of this rest in the whole text.
+    size_t offset() const { return base_; }
+    // The offset in the whole text of a piece of it (a view into str()).
+    size_t offsetOf(std::string_view piece) const { return static_cast<size_t>(piece.data() - text_.data()); }
     size_t size() const { return text_.size() - base_; }
     Rest advance(size_t n) const { return Rest(text_, base_ + n, *state_); }
     ImportIndex& imports() const { return state_->imports; }
@@ -140,20 +145,18 @@ std::string removeWordOnBoundary(std::string_view s, std::string_view w);
 std::string unacceptableRemainder(std::string_view s, const ByteSet& accept);
 // s with each run of blanks replaced by one space.
 std::string collapseBlanks(std::string_view s);
-// Writes a trace line to standard output.
-void traceOut(std::string_view text);
 
 // Statement readers: the rest of the text from the statement's first byte
 // in, the number of bytes the statement occupies out (0: not recognised).
-using Reader = util::Result<size_t> (*)(const Rest& s, model::Envelope& envelope, bool trace);
+using Reader = util::Result<size_t> (*)(const Rest& s, model::Envelope& envelope, util::Console& con);
 
-util::Result<size_t> grokPackage(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokPackageFlag(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokLookup(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokLookupMultiline(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, bool trace);
-util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, bool trace);
+util::Result<size_t> grokPackage(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokPackageFlag(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokLookup(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokLookupMultiline(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokImport(const Rest& s, model::Envelope& envelope, util::Console& con);
+util::Result<size_t> grokUnimport(const Rest& s, model::Envelope& envelope, util::Console& con);
 
 // The struct statement reports a reason instead of an error: p is 0 and
 // warn holds the reason when the statement is not accepted.
@@ -161,6 +164,6 @@ struct StructOutcome {
     size_t p = 0;
     std::string warn;
 };
-StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, bool trace);
+StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, util::Console& con);
 
 }  // namespace parse

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/model.h"
+#include "util/console.h"
 #include "util/result.h"
 
 namespace parse {
@@ -25,9 +26,10 @@ std::vector<SqlPiece> SqlPieces(const model::Func& f);
 
 // Parses one definition text (a template's prefix body followed by the
 // definition file) into a finished Envelope. The three names go to
-// Envelope::Init unchanged. Trace lines go to standard output.
+// Envelope::Init unchanged. Trace lines and the reasons of a
+// refused statement go to the console.
 util::Result<model::Envelope> Grok(std::string_view definitiontext, const std::string& envelopeName,
                                    const std::string& directory, const std::string& srcRootDirectory,
-                                   bool trace);
+                                   util::Console& con);
 
 }  // namespace parse

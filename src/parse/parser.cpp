@@ -170,7 +170,6 @@ std::string collapseBlanks(std::string_view s) {
     return out;
 }
 
-void traceOut(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 namespace {
 
@@ -206,15 +205,15 @@ bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 util::Result<model::Envelope> Grok(std::string_view text, const std::string& envelopeName,
                                    const std::string& directory, const std::string& srcRootDirectory,
-                                   bool trace) {
+                                   util::Console& con) {
     model::Envelope envelope;
     envelope.Init(envelopeName, directory, srcRootDirectory);
-    if (trace) traceOut(kDashes + "\n--- STARTING PARSE LOOP --------------------------------------\n");
+    con.tracef("%s\n--- STARTING PARSE LOOP --------------------------------------\n", kDashes);
 
     ReadState state(text);
     size_t p = 0;
     while (p < text.size()) {
-        if (trace) traceOut(kDashes + "\n");
+        con.tracef("%s\n", kDashes);
         std::vector<std::string> warnlist;
         while (p < text.size() && isSkipped(text[p])) ++p;
         if (p >= text.size()) break;
@@ -225,35 +224,37 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
         for (const auto& starter : kStarters) {
             if (!matchesStarter(rest, starter.head, starter.stop)) continue;
             matched = true;
-            if (trace && starter.announce) traceOut(starter.announce);
+            if (starter.announce) con.trace(starter.announce);
             if (starter.reader == nullptr) {
-                StructOutcome outcome = grokStruct(rest, envelope, trace);
+                StructOutcome outcome = grokStruct(rest, envelope, con);
                 consumed = outcome.p;
                 if (!outcome.warn.empty()) warnlist.push_back(outcome.warn);
             } else {
-                auto r = starter.reader(rest, envelope, trace);
-                if (!r) return r.error();
+                auto r = starter.reader(rest, envelope, con);
+                if (!r) {
+                    util::Error err = r.error();
+                    if (!err.where) err.where = util::Location{util::TextKind::Input, p, ""};
+                    return err;
+                }
                 consumed = *r;
             }
             break;
         }
         if (!matched && isBlank(rest.str())) {
-            if (trace) traceOut(util::format("Bailing out, only remaining with Whitespace: %q\n", rest.str()));
+            con.tracef("Bailing out, only remaining with Whitespace: %q\n", rest.str());
             break;
         }
         if (consumed == 0) {
             std::string message = rest.size() <= 80
                                       ? util::format("PARSE ERROR! No match for: %q\n", rest.str())
                                       : util::format("PARSE ERROR! No match for: %.80q...\n", rest.str().substr(0, 320));
-            if (!warnlist.empty()) traceOut(util::format("Reasons(s) : %v\n", warnlist));
-            return util::Error{message};
+            if (!warnlist.empty()) con.print(util::format("Reasons(s) : %v\n", warnlist));
+            return util::Error{message, util::Location{util::TextKind::Input, p, "no statement starts here"}};
         }
         p += consumed;
-        if (trace) traceOut(util::format("P incremented by %d to %d (total len=%d)\n", consumed, p, text.size()));
+        con.tracef("P incremented by %d to %d (total len=%d)\n", consumed, p, text.size());
     }
-    if (trace) {
-        traceOut(kDashes + "\n--- ENDING PARSE LOOP ----------------------------------------\n" + kDashes + "\n");
-    }
+    con.tracef("%s\n--- ENDING PARSE LOOP ----------------------------------------\n%s\n", kDashes, kDashes);
     state.imports.finish(envelope);
     if (auto err = envelope.PostPopulationProcess()) return *err;
     return envelope;

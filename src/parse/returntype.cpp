@@ -49,8 +49,8 @@ util::Status isAcceptableReturnType(std::string_view word, std::string_view errp
     return util::Error{util::format("%s : inacceptable returntype: %q", errprefix, word)};
 }
 
-util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_view errprefix, bool trace) {
-    if (trace) traceOut(util::format("### digestReturnType() rs=%q\n", rs));
+util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_view errprefix, util::Console& con) {
+    con.tracef("### digestReturnType() rs=%q\n", rs);
     if (rs.empty()) {
         m.ReturnsVoidFlag = true;
         return std::nullopt;
@@ -77,7 +77,7 @@ util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_v
             if (bar == std::string_view::npos) break;
             flags.remove_prefix(bar + 1);
         }
-        if (trace) traceOut(util::format("### flagString=%q rs=%q\n", candidate, typeText));
+        con.tracef("### flagString=%q rs=%q\n", candidate, typeText);
     }
     if (typeText.empty()) {
         m.ReturnsVoidFlag = true;
@@ -96,8 +96,8 @@ util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_v
             util::format("%s: unacceptable characters %q in return-string %q", errprefix, bad, typeText)};
 
     std::vector<std::string_view> w = typeWords(typeText);
-    if (trace)
-        for (size_t i = 0; i < w.size(); ++i) traceOut(util::format("  %d: %q\n", i, w[i]));
+    if (con.tracing())
+        for (size_t i = 0; i < w.size(); ++i) con.trace(util::format("  %d: %q\n", i, w[i]));
 
     auto ensemble = [&] {
         return util::Error{

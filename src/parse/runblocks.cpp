@@ -105,7 +105,7 @@ util::Result<Block> blockAfter(const Rest& s, size_t keywordEnd, std::string_vie
 // Whether the keyword that ends at upto is without the `no` prefix.
 bool switchedOn(std::string_view text, size_t upto) { return text.substr(0, upto).find("norun") == npos; }
 
-util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, bool trace, const RunKind& k) {
+util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, util::Console& con, const RunKind& k) {
     size_t kw = s.find(k.keyword);
     if (kw == npos) return size_t{0};
     size_t kwEnd = kw + k.keyword.size();
@@ -114,7 +114,7 @@ util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, bool trace, cons
 
     bool flag = switchedOn(s.str(), kwEnd);
     m.*k.flag = flag;
-    if (trace) traceOut(util::format(k.flagTrace, flag));
+    con.tracef(k.flagTrace, flag);
     m.*k.contents = std::string(block->content);
     size_t pos = block->end;
 
@@ -123,7 +123,7 @@ util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, bool trace, cons
     if (matchesStarter(rest, isBlank, "{{")) {
         util::Snip second = rest.delimited("{{", "}}");
         if (second.end >= 0) {
-            if (trace) traceOut(k.secondTrace);
+            con.trace(k.secondTrace);
             m.*k.noSecondFlag = false;
             m.*k.second = std::string(second.res);
             pos += static_cast<size_t>(second.end) + 2;
@@ -132,39 +132,39 @@ util::Result<size_t> grokRunKind(const Rest& s, model::Func& m, bool trace, cons
     return pos;
 }
 
-util::Result<size_t> grokApplyKind(const Rest& s, model::Func& m, bool trace, const ApplyKind& k) {
+util::Result<size_t> grokApplyKind(const Rest& s, model::Func& m, util::Console& con, const ApplyKind& k) {
     size_t kw = s.find(k.keyword);
     if (kw == npos) return size_t{0};
     size_t kwEnd = kw + k.keyword.size();
     auto block = blockAfter(s, kwEnd, "[[", "]]", k.noOpening, k.noClosing, k.unacceptable);
     if (!block) return block.error();
     m.*k.flag = true;
-    if (trace) traceOut(util::format(k.flagTrace, true));
+    con.tracef(k.flagTrace, true);
     m.*k.contents = std::string(block->content);
     return block->end;
 }
 
 }  // namespace
 
-util::Result<size_t> grokRun(const Rest& s, model::Func& m, bool trace) { return grokRunKind(s, m, trace, kRun); }
-util::Result<size_t> grokRunJava(const Rest& s, model::Func& m, bool trace) {
-    return grokRunKind(s, m, trace, kRunJava);
+util::Result<size_t> grokRun(const Rest& s, model::Func& m, util::Console& con) { return grokRunKind(s, m, con, kRun); }
+util::Result<size_t> grokRunJava(const Rest& s, model::Func& m, util::Console& con) {
+    return grokRunKind(s, m, con, kRunJava);
 }
-util::Result<size_t> grokRunWS(const Rest& s, model::Func& m, bool trace) { return grokRunKind(s, m, trace, kRunWS); }
+util::Result<size_t> grokRunWS(const Rest& s, model::Func& m, util::Console& con) { return grokRunKind(s, m, con, kRunWS); }
 
-util::Result<size_t> grokNakedRun(const Rest& s, model::Func& m, bool trace) {
+util::Result<size_t> grokNakedRun(const Rest& s, model::Func& m, util::Console& con) {
     size_t kw = s.find("run");
     if (kw == npos) return size_t{0};
     // The keyword and the byte after it; at the very end of the text, the keyword alone.
     size_t end = std::min(kw + 3 + 1, s.size());
     m.GenerateRunCodeFlag = switchedOn(s.str(), end);
-    if (trace) traceOut(util::format("Func Has Naked Run, GenerateRunCodeFlag=%v\n", m.GenerateRunCodeFlag));
+    con.tracef("Func Has Naked Run, GenerateRunCodeFlag=%v\n", m.GenerateRunCodeFlag);
     return end;
 }
 
-util::Result<size_t> grokApply(const Rest& s, model::Func& m, bool trace) { return grokApplyKind(s, m, trace, kApply); }
-util::Result<size_t> grokApplyError(const Rest& s, model::Func& m, bool trace) {
-    return grokApplyKind(s, m, trace, kApplyError);
+util::Result<size_t> grokApply(const Rest& s, model::Func& m, util::Console& con) { return grokApplyKind(s, m, con, kApply); }
+util::Result<size_t> grokApplyError(const Rest& s, model::Func& m, util::Console& con) {
+    return grokApplyKind(s, m, con, kApplyError);
 }
 
 }  // namespace parse

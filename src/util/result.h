@@ -1,5 +1,6 @@
-// Errors as values: a failing operation returns an Error holding one message;
-// callers pass the first error up unchanged and only the driver prints it.
+// Errors as values: a failing operation returns an Error holding one message
+// and, where known, the place in a source text it is about; callers pass the
+// first error up unchanged and only the driver prints it.
 #pragma once
 
 #include <optional>
@@ -7,10 +8,17 @@
 #include <utility>
 #include <variant>
 
+#include "util/location.h"
+
 namespace util {
 
 struct Error {
+    Error(std::string message) : message(std::move(message)) {}
+    Error(std::string message, Location where) : message(std::move(message)), where(std::move(where)) {}
+    Error(const char* message) : message(message) {}
+
     std::string message;
+    std::optional<Location> where;
 };
 
 // Either a value or an Error.
@@ -31,7 +39,8 @@ public:
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
 
-    const Error& error() const { return std::get<1>(v_); }
+    const Error& error() const& { return std::get<1>(v_); }
+    Error& error() & { return std::get<1>(v_); }
 
 private:
     std::variant<T, Error> v_;

@@ -20,10 +20,8 @@ protected:
     static util::Status commit(const std::string& path, const std::string& content) {
         cut::Sections out;
         out.sections.push_back({path, content});
-        ::testing::internal::CaptureStdout();
-        util::Status err = cut::Commit(out, cut::Verbosity{false, true});
-        ::testing::internal::GetCapturedStdout();
-        return err;
+        util::StringConsole con(util::Verbosity::Quiet);
+        return cut::Commit(out, con);
     }
     // Only the files the test made: no temporary file left behind.
     static void expectOnly(const fs::path& dir, std::size_t count) {
@@ -64,9 +62,9 @@ TEST_F(CommitTest, LinkAtThePathIsReplacedNotFollowed) {
 TEST_F(CommitTest, LastSectionOfAPathWinsAndIsWrittenOnce) {
     cut::Sections out;
     out.sections = {{"a.go", "first\n"}, {"b.go", "b\n"}, {"a.go", "second\n"}};
-    ::testing::internal::CaptureStdout();
-    util::Status err = cut::Commit(out, cut::Verbosity{false, false});
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Generating: a.go\nGenerating: b.go\nGenerating: a.go\n");
+    util::StringConsole con;
+    util::Status err = cut::Commit(out, con);
+    EXPECT_EQ(con.out(), "Generating: a.go\nGenerating: b.go\nGenerating: a.go\n");
     ASSERT_FALSE(err);
     EXPECT_EQ(read("a.go"), "second\n");
 }

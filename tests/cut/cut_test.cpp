@@ -17,18 +17,20 @@ namespace fs = std::filesystem;
 
 class CutTest : public ScratchDirTest {
 protected:
-    // Cut with standard output and standard error captured.
+    // Cut with its console's output captured.
     struct Run {
         util::Status status;
         std::string out, err;
     };
     static Run cut(std::string_view input, std::string basedir, bool trace = false, bool quiet = false) {
-        ::testing::internal::CaptureStdout();
-        ::testing::internal::CaptureStderr();
+        util::Verbosity v = util::Verbosity::Normal;
+        if (trace) v = v | util::Verbosity::Trace;
+        if (quiet) v = v | util::Verbosity::Quiet;
+        util::StringConsole con(v);
         Run r;
-        r.status = cut::Cut(input, std::move(basedir), {}, trace, quiet);
-        r.out = ::testing::internal::GetCapturedStdout();
-        r.err = ::testing::internal::GetCapturedStderr();
+        r.status = cut::Cut(input, std::move(basedir), {}, con);
+        r.out = con.out();
+        r.err = con.err();
         return r;
     }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -82,6 +87,30 @@ TEST(Driver, VersionIsTheProjectVersionPlusTheCheckout) {
         EXPECT_EQ(rest[0], '+') << v;
         EXPECT_GT(rest.size(), 1u) << v;
         EXPECT_EQ(rest.find_first_of(" \n\t"), std::string_view::npos) << v;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Output that cannot be written fails the run, for every mode that prints.
+TEST(Driver, FullStandardOutputFailsTheRun) {
+    for (const char* args : {"-s", "-s se", "-help"}) {
+        SCOPED_TRACE(args);
+        const std::string err = ::testing::TempDir() + "full_stdout_err.txt";
+        const std::string cmd = std::string(CVD_BINARY) + " " + args + " >/dev/full 2>" + err;
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        std::ifstream in(err);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::string_view(args) == "-help") {  // the usage goes to standard error
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_TRUE(text.starts_with("Usage of ")) << text;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1);
+            EXPECT_EQ(text, "writing standard output: No space left on device\n");
+        }
     }
 }
 

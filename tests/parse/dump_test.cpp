@@ -16,13 +16,13 @@ std::string readFile(const std::string& name) {
 }
 
 TEST(Dump, EveryStatementAndResultKind) {
-    auto r = parse::Grok(readFile("everything.cvd"), "orders", "shop/orders/", "src/", false);
+    auto r = parse::Grok(readFile("everything.cvd"), "orders", "shop/orders/", "src/", cvdtest::unread());
     ASSERT_TRUE(r.ok()) << r.error().message;
     EXPECT_EQ(model::String(*r), readFile("everything.dump"));
 }
 
 TEST(Dump, CopiesAndMovesKeepEveryFieldAndTheSharedLookup) {
-    auto r = parse::Grok(readFile("everything.cvd"), "orders", "shop/orders/", "src/", false);
+    auto r = parse::Grok(readFile("everything.cvd"), "orders", "shop/orders/", "src/", cvdtest::unread());
     ASSERT_TRUE(r.ok()) << r.error().message;
     const std::string json = model::ToJson(*r);
     model::Envelope copy = *r;

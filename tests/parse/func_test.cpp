@@ -107,7 +107,7 @@ TEST(FuncErrors, FailedStatementAddsNoFunction) {
     cvdtest::Text text("func f(a Foo) <<x>>\n");
     model::Envelope e;
     e.Init("orders", "shop/", "src/");
-    EXPECT_FALSE(parse::grokFunc(text.rest(), e, false).ok());
+    EXPECT_FALSE(parse::grokFunc(text.rest(), e, cvdtest::unread()).ok());
     EXPECT_TRUE(e.FuncList.empty());
 }
 
@@ -117,7 +117,7 @@ TEST(FuncSecondBlock, UnclosedTextBlockEndsTheStatementBeforeIt) {
     cvdtest::Text text(source);
     model::Envelope e;
     e.Init("orders", "shop/", "src/");
-    auto p = parse::grokFunc(text.rest(), e, false);
+    auto p = parse::grokFunc(text.rest(), e, cvdtest::unread());
     ASSERT_TRUE(p.ok()) << p.error().message;
     EXPECT_EQ(*p, source.find("\n[["));
     ASSERT_EQ(e.FuncList.size(), 1u);
@@ -154,8 +154,9 @@ TEST(FuncTrace, LinesOfOneStatement) {
     cvdtest::Text text("func Get(id int) Person flag:j <<select $1>> run {{ a }}\n");
     model::Envelope e;
     e.Init("orders", "shop/", "src/");
-    std::string out = cvdtest::stdoutOf([&] { ASSERT_TRUE(parse::grokFunc(text.rest(), e, true).ok()); });
-    EXPECT_EQ(out,
+    util::StringConsole con(util::Verbosity::Trace);
+    ASSERT_TRUE(parse::grokFunc(text.rest(), e, con).ok());
+    EXPECT_EQ(con.out(),
               "grokFunc()\n"
               "Delimiter position: d1:31 d2:49 d3:-1\n"
               "funcid = Get\n"
@@ -163,6 +164,27 @@ TEST(FuncTrace, LinesOfOneStatement) {
               "### flagString=\"flag:j\" rs=\"Person\"\n"
               "  0: \"Person\"\n"
               "Func Has RunCode, GenerateRunCodeFlag=true\n");
+}
+
+// Where a function and a record were written, as offsets into the parsed text.
+TEST(Positions, FunctionAndRecordOffsets) {
+    const std::string text =
+        "package p\n"
+        "type  Book struct {\n  Id int\n}\n"
+        "func AddBook( id int,\n   title string ) <<\n  insert into book\n\n  values ($1, $2)\n>>\n";
+    model::Envelope e = cvdtest::grokOk(text);
+    ASSERT_EQ(e.FuncList.size(), 1u);
+    ASSERT_EQ(e.BeanList.size(), 1u);
+    auto at = [&](std::string_view piece) { return text.find(piece); };
+    EXPECT_EQ(e.BeanList[0].Where.start, at("type"));
+    EXPECT_EQ(e.BeanList[0].Where.name, at("Book"));
+    const model::FuncPositions& w = e.FuncList[0].Where;
+    EXPECT_EQ(w.start, at("func"));
+    EXPECT_EQ(w.name, at("AddBook"));
+    EXPECT_EQ(w.payload, at("<<") + 2);
+    EXPECT_EQ(w.params, (std::vector<size_t>{at("id int"), at("title")}));
+    ASSERT_EQ(e.FuncList[0].PayloadSql.size(), 2u);  // the blank line is dropped
+    EXPECT_EQ(w.sqlLines, (std::vector<size_t>{at("  insert"), at("  values")}));
 }
 
 }  // namespace

@@ -9,12 +9,20 @@
 
 #include "parse/func_parts.h"
 #include "parse/parse.h"
+#include "util/console.h"
 
 namespace cvdtest {
 
-// The definition parsed as the file orders-se.cvd in the directory shop/.
-inline util::Result<model::Envelope> grok(std::string_view text) {
-    return parse::Grok(text, "orders", "shop/", "src/", false);
+// A console for calls whose output a test does not read.
+inline util::Console& unread() {
+    static util::StringConsole console;
+    return console;
+}
+
+// The definition parsed as the file orders-se.cvd in the directory shop/;
+// what the parser prints goes to con.
+inline util::Result<model::Envelope> grok(std::string_view text, util::Console& con = unread()) {
+    return parse::Grok(text, "orders", "shop/", "src/", con);
 }
 
 inline model::Envelope grokOk(std::string_view text) {
@@ -23,8 +31,8 @@ inline model::Envelope grokOk(std::string_view text) {
     return r.ok() ? *r : model::Envelope{};
 }
 
-inline std::string grokError(std::string_view text) {
-    auto r = grok(text);
+inline std::string grokError(std::string_view text, util::Console& con = unread()) {
+    auto r = grok(text, con);
     return r.ok() ? "<no error>" : r.error().message;
 }
 
@@ -48,12 +56,5 @@ private:
     parse::ReadState state_;
 };
 
-// Standard output written while f runs.
-template <class F>
-std::string stdoutOf(F f) {
-    ::testing::internal::CaptureStdout();
-    f();
-    return ::testing::internal::GetCapturedStdout();
-}
 
 }  // namespace cvdtest

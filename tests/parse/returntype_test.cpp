@@ -58,7 +58,7 @@ TEST(ReturnString, Kinds) {
     };
     for (const Case& c : cases) {
         model::Func m;
-        auto err = parse::digestReturnType(m, c.rs, "func", false);
+        auto err = parse::digestReturnType(m, c.rs, "func", cvdtest::unread());
         ASSERT_FALSE(err.has_value()) << c.rs << ": " << err->message;
         EXPECT_EQ(describe(m), c.want) << c.rs;
     }
@@ -84,7 +84,7 @@ TEST(ReturnString, Errors) {
     };
     for (const Case& c : cases) {
         model::Func m;
-        auto err = parse::digestReturnType(m, c.rs, "func", false);
+        auto err = parse::digestReturnType(m, c.rs, "func", cvdtest::unread());
         ASSERT_TRUE(err.has_value()) << c.rs;
         EXPECT_EQ(err->message, c.want);
     }

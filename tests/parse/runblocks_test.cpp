@@ -94,7 +94,7 @@ TEST(RunBlocks, MissingClosingDelimiters) {
 }
 
 TEST(RunBlocks, ReadersCalledDirectly) {
-    using ReaderFn = util::Result<size_t> (*)(const parse::Rest&, model::Func&, bool);
+    using ReaderFn = util::Result<size_t> (*)(const parse::Rest&, model::Func&, util::Console&);
     struct Case {
         ReaderFn reader;
         const char* text;
@@ -118,7 +118,7 @@ TEST(RunBlocks, ReadersCalledDirectly) {
     for (const Case& c : cases) {
         cvdtest::Text text(c.text);
         model::Func m;
-        auto r = c.reader(text.rest(), m, false);
+        auto r = c.reader(text.rest(), m, cvdtest::unread());
         ASSERT_FALSE(r.ok()) << c.text;
         EXPECT_EQ(r.error().message, c.want);
     }
@@ -126,14 +126,14 @@ TEST(RunBlocks, ReadersCalledDirectly) {
     // The consumed bytes end after the second block.
     cvdtest::Text text("  run {{ a }} \n {{ b }} rest");
     model::Func m;
-    auto p = parse::grokRun(text.rest(), m, false);
+    auto p = parse::grokRun(text.rest(), m, cvdtest::unread());
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(*p, std::string("  run {{ a }} \n {{ b }}").size());
 
     // A naked run takes the byte after the keyword, but none past the end.
     for (const auto& [source, consumed] : {std::pair{"\n norun\nx", 8u}, std::pair{"run", 3u}}) {
         cvdtest::Text naked(source);
-        auto q = parse::grokNakedRun(naked.rest(), m, false);
+        auto q = parse::grokNakedRun(naked.rest(), m, cvdtest::unread());
         ASSERT_TRUE(q.ok());
         EXPECT_EQ(*q, consumed) << source;
     }
@@ -142,16 +142,15 @@ TEST(RunBlocks, ReadersCalledDirectly) {
 TEST(RunBlocks, TraceLines) {
     cvdtest::Text text("norun {{ a }} {{ b }}\nrunjava {{ j }}\napply [[ t ]]");
     model::Func m;
-    std::string out = cvdtest::stdoutOf([&] {
-        auto p = parse::grokRun(text.rest(), m, true);
-        ASSERT_TRUE(p.ok());
-        auto q = parse::grokRunJava(text.rest(*p), m, true);
-        ASSERT_TRUE(q.ok());
-        ASSERT_TRUE(parse::grokApply(text.rest(*p + *q), m, true).ok());
-        cvdtest::Text naked("run\n");
-        ASSERT_TRUE(parse::grokNakedRun(naked.rest(), m, true).ok());
-    });
-    EXPECT_EQ(out,
+    util::StringConsole con(util::Verbosity::Trace);
+    auto p = parse::grokRun(text.rest(), m, con);
+    ASSERT_TRUE(p.ok());
+    auto q = parse::grokRunJava(text.rest(*p), m, con);
+    ASSERT_TRUE(q.ok());
+    ASSERT_TRUE(parse::grokApply(text.rest(*p + *q), m, con).ok());
+    cvdtest::Text naked("run\n");
+    ASSERT_TRUE(parse::grokNakedRun(naked.rest(), m, con).ok());
+    EXPECT_EQ(con.out(),
               "Func Has RunCode, GenerateRunCodeFlag=false\n"
               "Func Has RunPS\n"
               "Func Has RunJavaCode, GenerateRunJavaCodeFlag=true\n"

@@ -1,7 +1,7 @@
 // The -1 dump of a settings-only definition, byte for byte.
 #include <gtest/gtest.h>
 
-#include "parse/parse.h"
+#include "grok_helpers.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ TEST(Dump, SettingsOnlyDefinition) {
     auto r = parse::Grok(
         "lookup dbhgetter = \"tendril.GetDBH\"\nimport func (\n _ \"database/sql\"\n \"fmt\"\n)\n"
         "package billing\nflag:x|y\nlookup note {{ a\"b }}\n",
-        "orders", "shop/orders/", "src/", false);
+        "orders", "shop/orders/", "src/", cvdtest::unread());
     ASSERT_TRUE(r.ok()) << r.error().message;
     const std::string dashes = "----------------------------------------------------------------------";
     auto headline = [&](std::string title) {

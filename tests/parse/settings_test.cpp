@@ -2,24 +2,24 @@
 // parse loop's own errors, read through Grok.
 #include <gtest/gtest.h>
 
-#include "parse/parse.h"
+#include "grok_helpers.h"
 
 namespace {
 
 model::Envelope parseOk(std::string_view text) {
-    auto r = parse::Grok(text, "orders", "shop/", "src/", false);
+    auto r = parse::Grok(text, "orders", "shop/", "src/", cvdtest::unread());
     EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message);
     return r.ok() ? *r : model::Envelope{};
 }
 
 std::string parseError(std::string_view text) {
-    auto r = parse::Grok(text, "orders", "shop/", "src/", false);
+    auto r = parse::Grok(text, "orders", "shop/", "src/", cvdtest::unread());
     return r.ok() ? "<no error>" : r.error().message;
 }
 
 TEST(ParseLoop, EmptyAndBlankTextsGiveTheInitialEnvelope) {
     for (const char* text : {"", " \t\n\n", "package x\n\r\n"}) {
-        auto r = parse::Grok(text, "orders", "shop/", "src/", false);
+        auto r = parse::Grok(text, "orders", "shop/", "src/", cvdtest::unread());
         ASSERT_TRUE(r.ok()) << text;
         EXPECT_EQ(r->Name, "orders");
         EXPECT_EQ(r->Package, std::string(text).find("package") == 0 ? "x" : "shop");

@@ -73,9 +73,9 @@ TEST(Struct, ReasonsReportedBeforeTheNoMatchError) {
         {"type A struct {\n  x map[string]\n}\n", "convertBeanMemberString map[string]: invalid map type"},
     };
     for (const auto& [text, reason] : cases) {
-        std::string err;
-        std::string out = cvdtest::stdoutOf([&] { err = cvdtest::grokError(text); });
-        EXPECT_EQ(out, std::string("Reasons(s) : [") + reason + "]\n") << text;
+        util::StringConsole con;
+        std::string err = cvdtest::grokError(text, con);
+        EXPECT_EQ(con.out(), std::string("Reasons(s) : [") + reason + "]\n") << text;
         EXPECT_EQ(err, "PARSE ERROR! No match for: " + util::Quote(text) + "\n") << text;
     }
 }
@@ -84,13 +84,13 @@ TEST(Struct, ReaderReasonsAndConsumedBytes) {
     model::Envelope e;
     e.Init("orders", "shop/", "src/");
     cvdtest::Text noBrace("type A struct\n");
-    EXPECT_EQ(parse::grokStruct(noBrace.rest(), e, false).warn, "struct: no opening delimiter '{' ");
+    EXPECT_EQ(parse::grokStruct(noBrace.rest(), e, cvdtest::unread()).warn, "struct: no opening delimiter '{' ");
     cvdtest::Text badName("type A-b struct { x int }");
-    EXPECT_EQ(parse::grokStruct(badName.rest(), e, false).warn,
+    EXPECT_EQ(parse::grokStruct(badName.rest(), e, cvdtest::unread()).warn,
               "Unacceptable characters in the structId \"A-b\" : \"-\" ");
     // Square brackets may stand in the name (the loop's starter lets none through).
     cvdtest::Text good("type A[] struct { x int } trailing");
-    parse::StructOutcome out = parse::grokStruct(good.rest(), e, false);
+    parse::StructOutcome out = parse::grokStruct(good.rest(), e, cvdtest::unread());
     EXPECT_EQ(out.warn, "");
     EXPECT_EQ(out.p, std::string("type A[] struct { x int }").size());
     ASSERT_EQ(e.BeanList.size(), 1u);
@@ -98,11 +98,9 @@ TEST(Struct, ReaderReasonsAndConsumedBytes) {
 }
 
 TEST(Struct, TraceLines) {
-    std::string out = cvdtest::stdoutOf([] {
-        auto r = parse::convertBeanMemberString("\n  Id int\n  one\n  Tags []string\n", true);
-        ASSERT_TRUE(r.ok());
-    });
-    EXPECT_EQ(out,
+    util::StringConsole con(util::Verbosity::Trace);
+    ASSERT_TRUE(parse::convertBeanMemberString("\n  Id int\n  one\n  Tags []string\n", con).ok());
+    EXPECT_EQ(con.out(),
               "1) {n=Id} {t=int} {p=true} {nlc=id}\n"
               "3) {n=Tags} {t=[]string} {p=false} {nlc=tags}\n");
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "parse/parse.h"
+#include "util/console.h"
 
 namespace {
 
@@ -72,17 +73,18 @@ void run(benchmark::State& state, const std::string& text) {
     // and which grows with the size of the model).
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    benchmark::DoNotOptimize(parse::Grok(text, "bench", "bench/", "src/", false));
+    util::StringConsole con;
+    benchmark::DoNotOptimize(parse::Grok(text, "bench", "bench/", "src/", con));
     {
         // The heap the finished model holds, per statement of the text.
         size_t before = mallinfo2().uordblks;
-        auto model = parse::Grok(text, "bench", "bench/", "src/", false);
+        auto model = parse::Grok(text, "bench", "bench/", "src/", con);
         size_t held = mallinfo2().uordblks - before;
         state.counters["model_bytes_per_n"] = static_cast<double>(held) / static_cast<double>(state.range(0));
         benchmark::DoNotOptimize(model);
     }
     for (auto _ : state) {
-        auto r = parse::Grok(text, "bench", "bench/", "src/", false);
+        auto r = parse::Grok(text, "bench", "bench/", "src/", con);
         if (!r) state.SkipWithError(r.error().message.c_str());
         benchmark::DoNotOptimize(r);
     }
