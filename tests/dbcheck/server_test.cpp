@@ -8,6 +8,7 @@
 
 #include "dbcheck/dbcheck.h"
 #include "parse/parse.h"
+#include "util/console.h"
 #include "util/format.h"
 
 namespace {
@@ -18,7 +19,8 @@ const char* conninfo() { return std::getenv("CVD_TEST_DB"); }
     if (conninfo() == nullptr) GTEST_SKIP() << "CVD_TEST_DB is not set"
 
 model::Envelope grok(const std::string& def) {
-    auto env = parse::Grok(def, "t", "./", "src/", false);
+    util::StringConsole con;
+    auto env = parse::Grok(def, "t", "./", "src/", con);
     EXPECT_TRUE(env.ok()) << (env.ok() ? "" : env.error().message);
     return env.ok() ? std::move(env.value()) : model::Envelope{};
 }

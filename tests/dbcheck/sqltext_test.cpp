@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "parse/parse.h"
+#include "util/console.h"
 
 namespace {
 
 model::Func parseOne(const std::string& def) {
-    auto env = parse::Grok("package p\n" + def, "t", "./", "src/", false);
+    util::StringConsole con;
+    auto env = parse::Grok("package p\n" + def, "t", "./", "src/", con);
     EXPECT_TRUE(env.ok()) << (env.ok() ? "" : env.error().message);
     return env.value().FuncList.at(0);
 }
