@@ -39,4 +39,12 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out) {
     return checks;
 }
 
+util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
+                                                 const std::vector<std::string>& guarded) {
+    util::Result<Sections> out = Split(input, NormaliseBasedir(std::move(basedir)));
+    if (!out.ok()) return out.error();
+    if (util::Status err = CheckPaths(*out, guarded)) return *err;
+    return Check(*out);
+}
+
 }  // namespace cut

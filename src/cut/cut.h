@@ -64,6 +64,11 @@ struct FileCheck {
 // read is an error.
 util::Result<std::vector<FileCheck>> Check(const Sections& out);
 
+// What Cut would do, with Check in place of Commit: the output's files
+// compared with the disk, and nothing written.
+util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
+                                                 const std::vector<std::string>& guarded);
+
 // A unified diff from oldText to newText, headed "--- oldLabel" and
 // "+++ newLabel", with three lines of context; empty when the texts are equal.
 std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std::string_view oldLabel,
