@@ -65,6 +65,29 @@ std::string definitionRelativeDirectory(std::string_view definitionDirectory, st
     return rel;
 }
 
+namespace {
+
+// -check: the files the output names, compared with the disk. A file that
+// differs (or is missing) is shown with its diff and counted; an up-to-date
+// one only in the trace.
+util::Status checkOutput(std::string_view output, const std::string& srcRoot, const RunContext& run,
+                         util::Console& con) {
+    util::Result<std::vector<cut::FileCheck>> checks = cut::CheckOutput(output, srcRoot, run.inputs);
+    if (!checks) return Fatal("cutting up output ", checks.error());
+    for (const cut::FileCheck& c : *checks) {
+        if (c.state == cut::FileState::UpToDate) {
+            con.tracef("up to date: %s\n", c.path);
+            continue;
+        }
+        con.print(util::format("%s: %s\n", c.state == cut::FileState::Missing ? "missing" : "differs", c.path));
+        con.print(c.diff);
+        ++run.staleFiles;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 util::Status handleDefinitionFile(const std::string& definitionfilename, const RunContext& run, util::Console& con) {
     const util::Mode mode = run.options.mode;
     util::Result<std::string> definition = util::ReadFile(definitionfilename);
@@ -114,6 +137,7 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         return std::nullopt;
     }
     if (output->empty()) return std::nullopt;
+    if (mode == util::Mode::Check) return checkOutput(*output, srcRoot, run, con);
     if (util::Status err = cut::Cut(*output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
     return std::nullopt;
 }
@@ -136,10 +160,15 @@ util::Status showTemplate(std::string_view show, util::Console& con) {
 namespace {
 
 // The options as one value.
-util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool quiet, bool trace) {
+util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool quiet, bool trace) {
     util::RunOptions o;
-    // -dummy stops before the parse, -1 before the template, -2 before the cut.
-    o.mode = dummyrun ? util::Mode::DryRun : one ? util::Mode::Dump : two ? util::Mode::Print : util::Mode::Generate;
+    // -dummy stops before the parse, -1 before the template, -2 before the
+    // cut, which -check replaces.
+    o.mode = dummyrun ? util::Mode::DryRun
+             : one    ? util::Mode::Dump
+             : two    ? util::Mode::Print
+             : check  ? util::Mode::Check
+                      : util::Mode::Generate;
     o.verbosity = util::Verbosity::Normal;
     if (quiet) o.verbosity = o.verbosity | util::Verbosity::Quiet;
     if (trace) o.verbosity = o.verbosity | util::Verbosity::Trace;
@@ -149,7 +178,7 @@ util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool quiet, bool 
 // The generate modes: collect the definition files and templates, then run
 // each definition file; the first fatal error ends the run.
 util::Status generate(const FlagSet& flags, const std::string& templatefilename, const std::string& pathoffset,
-                      const util::RunOptions& options, util::Console& con) {
+                      const util::RunOptions& options, util::Console& con, std::size_t& staleFiles) {
     const std::vector<std::string>& positional = flags.Args();
     std::vector<std::string> definitionfilenamelist;
     std::string srcRootDirectory = "src/";
@@ -193,8 +222,11 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
     // Generated files never replace what the run reads.
     run.inputs = definitionfilenamelist;
     run.inputs.insert(run.inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
-    for (const std::string& definitionfilename : definitionfilenamelist)
-        if (util::Status err = handleDefinitionFile(definitionfilename, run, con)) return err;
+    for (const std::string& definitionfilename : definitionfilenamelist) {
+        util::Status err = handleDefinitionFile(definitionfilename, run, con);
+        staleFiles = run.staleFiles;
+        if (err) return err;
+    }
     return std::nullopt;
 }
 
@@ -202,7 +234,7 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
 
 int Main(int argc, char** argv, util::Console& con) {
     bool help = false, trace = false, quiet = false, one = false, two = false, dummyrun = false, show = false,
-         version = false;
+         version = false, check = false;
     std::string templatefilename, pathoffset;
 
     FlagSet flags(argc > 0 ? argv[0] : "");
@@ -216,6 +248,7 @@ int Main(int argc, char** argv, util::Console& con) {
     flags.String(&pathoffset, "p", "Path offset. Eg -p src");
     flags.Bool(&show, "s", "List/Show templates.");
     flags.Bool(&version, "version", "print the version and exit");
+    flags.Bool(&check, "check", "write nothing; show the generated files that differ from those on disk, exit 1 if any");
 
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (util::Status err = flags.Parse(arguments)) {
@@ -223,10 +256,11 @@ int Main(int argc, char** argv, util::Console& con) {
         con.error(flags.Usage());
         return 2;
     }
-    const util::RunOptions options = runOptions(one, two, dummyrun, quiet, trace);
+    const util::RunOptions options = runOptions(one, two, dummyrun, check, quiet, trace);
     con.setVerbosity(options.verbosity);
 
     util::Status fatal;
+    std::size_t staleFiles = 0;
     if (help) {
         con.error(flags.Usage());
     } else if (version) {
@@ -238,7 +272,7 @@ int Main(int argc, char** argv, util::Console& con) {
             fatal = showTemplate(flags.Args()[0], con);
         }
     } else {
-        fatal = generate(flags, templatefilename, pathoffset, options, con);
+        fatal = generate(flags, templatefilename, pathoffset, options, con, staleFiles);
     }
     if (fatal) {
         con.error(fatal->message);
@@ -249,7 +283,7 @@ int Main(int argc, char** argv, util::Console& con) {
         con.error(util::format("%s\n", err->message));
         return 1;
     }
-    return 0;
+    return staleFiles > 0 ? 1 : 0;
 }
 
 }  // namespace driver

@@ -50,6 +50,9 @@ struct RunContext {
     TemplateMap templatemap;
     std::string srcRootDirectory;  // as found or given, not yet normalised
     std::vector<std::string> inputs;  // the files of the run, which no generated file may replace
+    // -check: how many generated files differ from the disk so far. The
+    // count of a run, not of its settings, hence mutable.
+    mutable std::size_t staleFiles = 0;
 };
 
 // Takes one definition file from reading to the files written, printing

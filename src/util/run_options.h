@@ -11,6 +11,7 @@ enum class Mode : uint8_t {
     Print,     // -2: print the template's output
     DryRun,    // -dummy: show which template applies to which file
     Vet,       // -vet: check every definition, write nothing
+    Check,     // -check: compare the generated files with the disk, write nothing
 };
 
 // Progress lines are shown unless Quiet; trace lines only with Trace. The two

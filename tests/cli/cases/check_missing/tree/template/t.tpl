@@ -1,0 +1,4 @@
+//FILE:«.Directory»«.Name».txt
+package «.Package»
+«range .FuncList»func «.Name»
+«end»
