@@ -198,6 +198,15 @@ std::optional<std::string> injectedValues(const model::Func& f, std::vector<std:
 
 }  // namespace
 
+util::Finding Located(const Finding& f, const model::Envelope& env) {
+    util::Finding out{f.severity, f.message, std::nullopt};
+    if (f.func < env.FuncList.size()) {
+        const std::vector<size_t>& lines = env.FuncList[f.func].Where.sqlLines;
+        if (f.spot.line < lines.size()) out.where = util::Location{util::TextKind::Input, lines[f.spot.line] + f.spot.at, ""};
+    }
+    return out;
+}
+
 Checker::Checker(std::unique_ptr<Connection> c) : conn_(std::move(c)) {}
 Checker::Checker(Checker&&) noexcept = default;
 Checker& Checker::operator=(Checker&&) noexcept = default;

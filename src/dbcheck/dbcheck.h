@@ -11,13 +11,14 @@
 
 #include "dbcheck/sqltext.h"
 #include "model/model.h"
+#include "util/finding.h"
 #include "util/result.h"
 
 namespace dbcheck {
 
 class Connection;
 
-enum class Severity { Error, Warning, Note };
+using util::Severity;
 
 struct Finding {
     Severity severity = Severity::Error;
@@ -32,6 +33,10 @@ struct Report {
     std::optional<util::Error> fault;
     std::vector<std::string> unchecked;
 };
+
+// The finding in the form the run reports: located by its offset in the
+// parser's input (the template's prefix body, then the definition).
+util::Finding Located(const Finding& f, const model::Envelope& env);
 
 class Checker {
 public:

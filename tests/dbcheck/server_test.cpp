@@ -55,7 +55,7 @@ TEST(Server, EachFindingWhereItBelongs) {
     NEED_SERVER();
     auto checker = dbcheck::Checker::Connect(conninfo());
     ASSERT_TRUE(checker.ok()) << checker.error().message;
-    model::Envelope env = grok(std::string(kRecords) + R"(
+    const std::string input = std::string(kRecords) + R"(
 func Syntax() Person <<
   selct id, name, nick, born, balance
     from person
@@ -104,7 +104,8 @@ select count(*)
 run {{
     tab := "person"
 }}
-)");
+)";
+    model::Envelope env = grok(input);
     dbcheck::Report r = checker->Check(env, "se");
     EXPECT_FALSE(r.fault);
     std::vector<std::string> want = {
@@ -126,6 +127,12 @@ run {{
         "error 1:17 Injected: the server rejects the SQL: column \"nosuch\" does not exist",
     };
     EXPECT_EQ(lines(env, r), want);
+    // Located: the offset into the parsed text lands on the same bytes.
+    for (const dbcheck::Finding& f : r.findings) {
+        util::Finding located = dbcheck::Located(f, env);
+        ASSERT_TRUE(located.where) << f.message;
+        EXPECT_EQ(input.substr(located.where->offset, 6), env.FuncList[f.func].PayloadSql[f.spot.line].substr(f.spot.at, 6));
+    }
 }
 
 TEST(Server, CleanDefinitionsOfEveryKindGiveNoFinding) {
