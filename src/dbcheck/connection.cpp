@@ -156,18 +156,25 @@ util::Error Connection::lost(const std::string& what) const {
 
 
 util::Result<Described> Connection::Describe(const std::string& sql) {
-    // One round trip: prepare and describe, then roll back and begin the
-    // next function's transaction (after a rejection the transaction is
-    // aborted, and the sync between ends the pipeline's error state).
-    bool sent = PQsendPrepare(conn_, "", sql.c_str(), 0, nullptr) == 1 && PQsendDescribePrepared(conn_, "") == 1 &&
-                PQpipelineSync(conn_) == 1 && send(conn_, kRollback) && sendBegin(conn_) && PQpipelineSync(conn_) == 1;
-    std::vector<PgResult> rs;
-    if (!sent || !readPipeline(conn_, 2, rs) || rs.size() != 7) return lost("preparing a statement");
-    if (PQresultStatus(rs[3].get()) != PGRES_COMMAND_OK) return lost("rolling back");
-    if (std::string why = refusal(rs, 4); !why.empty()) return util::Error{redact(why)};
-
+    // One round trip: prepare and describe in the open read-only
+    // transaction. A rejected statement aborts it: the next round trip
+    // first rolls it back and begins another.
+    const bool renew = aborted_;
+    bool sent = (!renew || (send(conn_, kRollback) && sendBegin(conn_))) &&
+                PQsendPrepare(conn_, "", sql.c_str(), 0, nullptr) == 1 && PQsendDescribePrepared(conn_, "") == 1 &&
+                PQpipelineSync(conn_) == 1;
+    std::vector<PgResult> all;
+    const size_t first = renew ? 3 : 0;
+    if (!sent || !readPipeline(conn_, 1, all) || all.size() != first + 3) return lost("preparing a statement");
+    if (renew) {
+        if (PQresultStatus(all[0].get()) != PGRES_COMMAND_OK) return lost("rolling back");
+        if (std::string why = refusal(all, 1); !why.empty()) return util::Error{redact(why)};
+        aborted_ = false;
+    }
+    std::vector<PgResult> rs(std::make_move_iterator(all.begin() + first), std::make_move_iterator(all.end()));
     const PGresult* prepared = rs[0].get();
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+        aborted_ = true;
         Rejection rej{redact(field(prepared, PG_DIAG_MESSAGE_PRIMARY)), field(prepared, PG_DIAG_SQLSTATE), 0};
         if (std::string pos = field(prepared, PG_DIAG_STATEMENT_POSITION); !pos.empty()) rej.position = std::atoi(pos.c_str());
         return Described{std::move(rej)};

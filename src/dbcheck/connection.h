@@ -1,6 +1,7 @@
 // One libpq connection for checking SQL: every statement is prepared
-// unnamed and described inside a read-only transaction that is then rolled
-// back, so nothing is executed and nothing changes on the server.
+// unnamed and described inside a read-only transaction that is never
+// committed (rolled back after a rejected statement and at the end), so
+// nothing is executed and nothing changes on the server.
 #pragma once
 
 #include <map>
@@ -67,6 +68,7 @@ private:
 
     pg_conn* conn_;
     std::vector<std::string> secrets_;  // passwords never to be shown
+    bool aborted_ = false;              // a rejected statement ended the transaction's use
     std::map<TypeOid, std::map<int, std::optional<bool>>> notNull_;
 };
 
