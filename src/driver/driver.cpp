@@ -120,17 +120,20 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     joined.append(prefix.res);
     joined.append(*definition);
     con.tracef("%s\n%s\n%s\n", kDashes, joined, kDashes);
+    const util::Sources sources(util::SourceFile(definitionfilename, *definition),
+                                util::SourceFile(templatefilename, *templcontent),
+                                prefix.start < 0 ? 0 : static_cast<size_t>(prefix.start), prefix.res.size());
 
     util::Result<model::Envelope> envelope =
         parse::Grok(joined, stem.envelopeName, relativeDirectory, srcRoot, con);
-    if (!envelope) return Fatal("Parsing input", envelope.error());
+    if (!envelope) return Fatal("Parsing input", envelope.error(), &sources);
     if (mode == util::Mode::Dump) {
         con.print(util::format("%s\n", model::String(*envelope)));
         return std::nullopt;
     }
 
     util::Result<std::string> output = emit::Emit(*envelope, *templcontent, definitionfilename);
-    if (!output) return Fatal("emitting template", output.error());
+    if (!output) return Fatal("emitting template", output.error(), &sources);
     con.tracef("Emit() produced output of length: %d.\n", output->size());
     if (mode == util::Mode::Print) {
         con.print(util::format("%s\n", *output));

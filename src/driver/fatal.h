@@ -9,8 +9,8 @@
 
 namespace driver {
 
-// "<heading>: <message>\n" as the error's message; when the error has a
-// location and the texts are known, the located lines follow.
+// "<heading>: <message>\n" as the error's message; when the texts are
+// known, the place follows: the located lines, or the definition file.
 util::Error Fatal(std::string_view heading, const util::Error& err, const util::Sources* sources = nullptr);
 
 // The message and a line feed (nothing for an empty message).

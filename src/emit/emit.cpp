@@ -9,6 +9,17 @@
 
 namespace emit {
 
+namespace {
+
+// The message with the place the cause is about.
+util::Error withPlace(std::string message, const util::Error& cause) {
+    util::Error err{std::move(message)};
+    err.where = cause.where;
+    return err;
+}
+
+}  // namespace
+
 util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ, std::string_view source) {
     Tables tables;  // what a template registers with a ...Put function lasts for this run only
     Refusal refusal;
@@ -19,17 +30,17 @@ util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view
     options.allowNewlineInAction = false;
 
     auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables, refusal), options);
-    if (!parsed) return util::Error{util::format("Emit() parsing template, %v\n", parsed.error().message)};
+    if (!parsed) return withPlace(util::format("Emit() parsing template, %v\n", parsed.error().message), parsed.error());
 
     std::string output;
     if (auto err = parsed->Execute(output, model::toValue(envelope))) {
         if (refusal.reason)
             return util::Error{source.empty() ? *refusal.reason : util::format("%s: %s", source, *refusal.reason)};
-        return util::Error{util::format("Emit() executing template, %v\n", err->message)};
+        return withPlace(util::format("Emit() executing template, %v\n", err->message), *err);
     }
 
     if (auto err = envelope.TypeValidation(tables.invalidTypeMap()))
-        return util::Error{util::format("TypeValidation() %v\n", err->message)};
+        return withPlace(util::format("TypeValidation() %v\n", err->message), *err);
     return output;
 }
 

@@ -79,7 +79,8 @@ private:
     Error errorf(const std::string& message) const {
         if (node_ == nullptr) return Error{util::format("template: %s: %s", tree_->name, message)};
         return Error{util::format("template: %s: executing %q at <%s>: %s", location(set_, *node_), tree_->name,
-                                  nodeString(*node_), message)};
+                                  nodeString(*node_), message),
+                     util::Location{util::TextKind::Template, node_->pos, "the template failed here"}};
     }
     void at(const Node& n) { node_ = &n; }
 

@@ -275,7 +275,8 @@ private:
     std::nullptr_t errorf(const std::string& message) {
         if (!failed()) {
             uint32_t line = token(cur_).line;
-            error_ = util::Error{util::format("template: %s:%d: %s", set_.name, static_cast<int64_t>(line), message)};
+            error_ = util::Error{util::format("template: %s:%d: %s", set_.name, static_cast<int64_t>(line), message),
+                                 util::Location{util::TextKind::Template, token(cur_).pos, "the template does not parse here"}};
         }
         return nullptr;
     }

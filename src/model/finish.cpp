@@ -133,8 +133,12 @@ util::Status Func::PostPopulationProcess(const std::map<std::string, Bean>& bean
 util::Status Envelope::PostPopulationProcess() {
     std::map<std::string, Bean> beanMap;
     for (const Bean& b : BeanList) beanMap[b.Name] = b;
-    for (Func& f : FuncList)
-        if (auto err = f.PostPopulationProcess(beanMap)) return err;
+    for (Func& f : FuncList) {
+        if (auto err = f.PostPopulationProcess(beanMap)) {
+            if (!err->where) err->where = util::Location{util::TextKind::Input, f.Where.start, "in function " + f.Name};
+            return err;
+        }
+    }
 
     for (Func& f : FuncList) f.Lookup = &Lookup;
 
@@ -187,7 +191,9 @@ util::Status Envelope::TypeValidation(const std::map<std::string, std::string>& 
     for (const Bean& b : BeanList)
         for (const BeanMember& m : b.BeanMemberList) {
             auto it = invalidTypes.find(m.T);
-            if (it != invalidTypes.end()) return util::Error{util::format("Invalid type %q: %v", m.T, it->second)};
+            if (it != invalidTypes.end())
+                return util::Error{util::format("Invalid type %q: %v", m.T, it->second),
+                                   util::Location{util::TextKind::Input, b.Where.start, "in record " + b.Name}};
         }
     return std::nullopt;
 }

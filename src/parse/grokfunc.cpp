@@ -161,23 +161,30 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
     std::string_view paramstring = util::TrimSpace(params.res);
     size_t pr = static_cast<size_t>(params.start);
     size_t pre = static_cast<size_t>(params.end);
+    const std::string name = funcName(text.substr(0, pr - 1));
+    // An error points at the part of the statement it is about and names the function.
+    auto at = [&](size_t offset, util::Error err) {
+        if (!err.where) err.where = util::Location{util::TextKind::Input, offset, "in function " + name};
+        return err;
+    };
 
     int64_t d1 = offsetOrMinusOne(s.find("<<"));
     int64_t d2 = offsetOrMinusOne(s.find("{{"));
     int64_t d3 = offsetOrMinusOne(s.find("[["));
-    if (d1 < 0 && d2 < 0 && d3 < 0) return util::Error{"func: no opening delimiter '<<' nor '{{' nor '[['"};
+    if (d1 < 0 && d2 < 0 && d3 < 0)
+        return at(s.offset(), util::Error{"func: no opening delimiter '<<' nor '{{' nor '[['"});
     PayloadKind kind = payloadKind(d1, d2, d3);
     Delimiters delim = delimitersOf(kind);
 
     util::Snip payload = s.advance(pre).delimited(delim.open, delim.close);
     con.tracef("Delimiter position: d1:%d d2:%d d3:%d\n", d1, d2, d3);
-    if (payload.start < 0) return util::Error{"func: no opening payload delimiter "};
-    if (payload.end < 0) return util::Error{"func: no closing payload delimiter "};
+    if (payload.start < 0) return at(s.offset(), util::Error{"func: no opening payload delimiter "});
+    if (payload.end < 0) return at(s.offset() + pre + 1, util::Error{"func: no closing payload delimiter "});
     size_t pl = static_cast<size_t>(payload.start);
     size_t ple = static_cast<size_t>(payload.end);
 
     model::Func m;
-    m.Name = funcName(text.substr(0, pr - 1));
+    m.Name = name;
     m.Where.start = s.offset();
     m.Where.name = s.offset() + text.substr(0, pr - 1).find(m.Name);
     m.Where.payload = s.offsetOf(payload.res);
@@ -189,7 +196,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
 
     if (!paramstring.empty()) {
         m.Where.params = paramOffsets(s, paramstring);
-        if (auto err = convertParamString(m, paramstring)) return *err;
+        if (auto err = convertParamString(m, paramstring)) return at(s.offsetOf(paramstring), *err);
     }
 
     m.NoPayloadRunPSFlag = true;
@@ -197,7 +204,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
     m.NoPayloadRunWSPSFlag = true;
 
     std::string rs = collapseWhitespace(text.substr(pre + 1, pl - delim.open.size() - 1));
-    if (auto err = digestReturnType(m, rs, "func", con)) return *err;
+    if (auto err = digestReturnType(m, rs, "func", con)) return at(s.offset() + pre + 1, *err);
 
     switch (kind) {
         case PayloadKind::Code:
@@ -244,7 +251,11 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
     }
 
     auto end = grokTrailingBlocks(s, pos, m, con);
-    if (!end) return end.error();
+    if (!end) {
+        size_t block = pos;
+        while (block < text.size() && util::SpaceAt(text, block) > 0) block += util::SpaceAt(text, block);
+        return at(s.offset() + block, end.error());
+    }
 
     // The effect of AddFunc, without copying the record.
     envelope.FuncList.push_back(std::move(m));

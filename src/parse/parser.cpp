@@ -6,6 +6,7 @@
 #include "parse/internal.h"
 #include "parse/parse.h"
 #include "util/format.h"
+#include "util/text.h"
 
 namespace parse {
 
@@ -203,6 +204,18 @@ bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
+namespace {
+
+// The name in "type NAME struct {", for messages.
+std::string_view recordName(std::string_view statement) {
+    std::string_view head = util::TrimSpace(statement.substr(0, statement.find('{')));
+    if (head.starts_with("type")) head.remove_prefix(4);
+    if (head.ends_with("struct")) head.remove_suffix(6);
+    return util::TrimSpace(head);
+}
+
+}  // namespace
+
 util::Result<model::Envelope> Grok(std::string_view text, const std::string& envelopeName,
                                    const std::string& directory, const std::string& srcRootDirectory,
                                    util::Console& con) {
@@ -233,7 +246,7 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
                 auto r = starter.reader(rest, envelope, con);
                 if (!r) {
                     util::Error err = r.error();
-                    if (!err.where) err.where = util::Location{util::TextKind::Input, p, ""};
+                    if (!err.where) err.where = util::Location{util::TextKind::Input, p, "in this statement"};
                     return err;
                 }
                 consumed = *r;
@@ -249,7 +262,11 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
                                       ? util::format("PARSE ERROR! No match for: %q\n", rest.str())
                                       : util::format("PARSE ERROR! No match for: %.80q...\n", rest.str().substr(0, 320));
             if (!warnlist.empty()) con.print(util::format("Reasons(s) : %v\n", warnlist));
-            return util::Error{message, util::Location{util::TextKind::Input, p, "no statement starts here"}};
+            // The location line says why a record statement was refused.
+            std::string note = warnlist.empty() ? "no statement starts here"
+                                                : util::format("record %s refused: %s", recordName(rest.str()),
+                                                               util::TrimSpace(warnlist.front()));
+            return util::Error{message, util::Location{util::TextKind::Input, p, std::move(note)}};
         }
         p += consumed;
         con.tracef("P incremented by %d to %d (total len=%d)\n", consumed, p, text.size());

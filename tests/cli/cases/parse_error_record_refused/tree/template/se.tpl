@@ -1,0 +1,1 @@
+template without a prefix block
