@@ -18,8 +18,9 @@ set(CPACK_PACKAGE_CONTACT "cvdgen developers <cvdgen@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "generator of database-access source code from definition files and templates")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# dpkg-shlibdeps derives the runtime dependencies (libre2-9, libstdc++6, libc6)
-# from the linked libraries, so they follow the build machine's versions.
+# dpkg-shlibdeps derives the runtime dependencies from the libraries the
+# program links (libstdc++6, libc6; libre2-9 only while code uses RE2), with
+# the build machine's versions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)
