@@ -1,11 +1,13 @@
 #include "driver/driver.h"
 
+#include <optional>
 #include <vector>
 
 #include "cut/cut.h"
 #include "driver/fatal.h"
 #include "driver/flags.h"
 #include "driver/version.h"
+#include "driver/vetdb.h"
 #include "emit/emit.h"
 #include "model/model.h"
 #include "parse/parse.h"
@@ -13,6 +15,7 @@
 #include "util/files.h"
 #include "util/format.h"
 #include "util/scan.h"
+#include "util/source.h"
 #include "util/text.h"
 
 namespace driver {
@@ -139,6 +142,13 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         con.print(util::format("%s\n", *output));
         return std::nullopt;
     }
+    if (mode == util::Mode::Vet) {
+        // The prefix body the parser read ahead of the definition lies in the template.
+        const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templcontent->data());
+        const util::Sources sources(util::SourceFile(definitionfilename, *definition),
+                                    util::SourceFile(templatefilename, *templcontent), prefixStart, prefix.res.size());
+        return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con);
+    }
     if (output->empty()) return std::nullopt;
     if (mode == util::Mode::Check) return checkOutput(*output, srcRoot, run, con);
     if (util::Status err = cut::Cut(*output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
@@ -163,7 +173,7 @@ util::Status showTemplate(std::string_view show, util::Console& con) {
 namespace {
 
 // The options as one value.
-util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool quiet, bool trace) {
+util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool vet, bool quiet, bool trace) {
     util::RunOptions o;
     // -dummy stops before the parse, -1 before the template, -2 before the
     // cut, which -check replaces.
@@ -171,6 +181,7 @@ util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool 
              : one    ? util::Mode::Dump
              : two    ? util::Mode::Print
              : check  ? util::Mode::Check
+             : vet    ? util::Mode::Vet
                       : util::Mode::Generate;
     o.verbosity = util::Verbosity::Normal;
     if (quiet) o.verbosity = o.verbosity | util::Verbosity::Quiet;
@@ -181,7 +192,8 @@ util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool 
 // The generate modes: collect the definition files and templates, then run
 // each definition file; the first fatal error ends the run.
 util::Status generate(const FlagSet& flags, const std::string& templatefilename, const std::string& pathoffset,
-                      const util::RunOptions& options, util::Console& con, std::size_t& staleFiles) {
+                      const util::RunOptions& options, dbcheck::Checker* db, util::Console& con,
+                      std::size_t& staleFiles, RunContext::VetCounts& vet) {
     const std::vector<std::string>& positional = flags.Args();
     std::vector<std::string> definitionfilenamelist;
     std::string srcRootDirectory = "src/";
@@ -219,6 +231,7 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
         if (templatefilenamelist.empty()) return Fatal("No templates found!");
     }
     RunContext run{options, {}, srcRootDirectory, {}};
+    run.db = db;
     for (const std::string& path : templatefilenamelist) run.templatemap[templateKeyOf(path)] = path;
     con.tracef("\nHave these templates:\n%v\n", run.templatemap);
 
@@ -228,6 +241,7 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
     for (const std::string& definitionfilename : definitionfilenamelist) {
         util::Status err = handleDefinitionFile(definitionfilename, run, con);
         staleFiles = run.staleFiles;
+        vet = run.vet;
         if (err) return err;
     }
     return std::nullopt;
@@ -237,8 +251,8 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
 
 int Main(int argc, char** argv, util::Console& con) {
     bool help = false, trace = false, quiet = false, one = false, two = false, dummyrun = false, show = false,
-         version = false, check = false;
-    std::string templatefilename, pathoffset;
+         version = false, check = false, vet = false;
+    std::string templatefilename, pathoffset, dbconninfo;
 
     FlagSet flags(argc > 0 ? argv[0] : "");
     flags.Bool(&help, "help", "Show usage");
@@ -252,6 +266,9 @@ int Main(int argc, char** argv, util::Console& con) {
     flags.Bool(&show, "s", "List/Show templates.");
     flags.Bool(&version, "version", "print the version and exit");
     flags.Bool(&check, "check", "write nothing; show the generated files that differ from those on disk, exit 1 if any");
+    flags.Bool(&vet, "vet", "write nothing; check every definition file and report its mistakes, exit 1 on an error");
+    flags.String(&dbconninfo, "db",
+                 "with -vet: also check every function's SQL on this PostgreSQL database (libpq connection string or URI)");
 
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (util::Status err = flags.Parse(arguments)) {
@@ -259,11 +276,17 @@ int Main(int argc, char** argv, util::Console& con) {
         con.error(flags.Usage());
         return 2;
     }
-    const util::RunOptions options = runOptions(one, two, dummyrun, check, quiet, trace);
+    const util::RunOptions options = runOptions(one, two, dummyrun, check, vet, quiet, trace);
     con.setVerbosity(options.verbosity);
+    if (!dbconninfo.empty() && options.mode != util::Mode::Vet) {
+        con.error("flag -db works only with -vet\n");
+        con.error(flags.Usage());
+        return 2;
+    }
 
     util::Status fatal;
     std::size_t staleFiles = 0;
+    RunContext::VetCounts vetCounts;
     if (help) {
         con.error(flags.Usage());
     } else if (version) {
@@ -275,7 +298,14 @@ int Main(int argc, char** argv, util::Console& con) {
             fatal = showTemplate(flags.Args()[0], con);
         }
     } else {
-        fatal = generate(flags, templatefilename, pathoffset, options, con, staleFiles);
+        std::optional<dbcheck::Checker> db;
+        if (!dbconninfo.empty()) {
+            util::Result<dbcheck::Checker> connected = dbcheck::Checker::Connect(dbconninfo);
+            if (!connected.ok()) fatal = Fatal(connected.error().message);
+            else db.emplace(std::move(connected.value()));
+        }
+        if (!fatal) fatal = generate(flags, templatefilename, pathoffset, options, db ? &*db : nullptr, con, staleFiles, vetCounts);
+        if (!fatal && options.mode == util::Mode::Vet) con.print(vetSummary(vetCounts));
     }
     if (fatal) {
         con.error(fatal->message);
@@ -286,7 +316,7 @@ int Main(int argc, char** argv, util::Console& con) {
         con.error(util::format("%s\n", err->message));
         return 1;
     }
-    return staleFiles > 0 ? 1 : 0;
+    return staleFiles > 0 || vetCounts.errors > 0 ? 1 : 0;
 }
 
 }  // namespace driver

@@ -11,6 +11,10 @@
 #include "util/result.h"
 #include "util/run_options.h"
 
+namespace dbcheck {
+class Checker;
+}
+
 namespace driver {
 
 // Template key -> template path.
@@ -53,6 +57,13 @@ struct RunContext {
     // -check: how many generated files differ from the disk so far. The
     // count of a run, not of its settings, hence mutable.
     mutable std::size_t staleFiles = 0;
+    // -vet -db: the connection the SQL checks share; null without -db.
+    dbcheck::Checker* db = nullptr;
+    // -vet: the findings reported so far, by severity.
+    struct VetCounts {
+        std::size_t errors = 0, warnings = 0, notes = 0;
+    };
+    mutable VetCounts vet;
 };
 
 // Takes one definition file from reading to the files written, printing

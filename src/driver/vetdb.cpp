@@ -16,4 +16,27 @@ util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::
                               definitionfile, left));
 }
 
+util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
+                           const std::string& definitionfile, const RunContext& run, util::Console& con) {
+    util::Findings findings;
+    util::Status fatal;
+    if (run.db != nullptr) fatal = vetDatabase(*run.db, env, templateKey, definitionfile, findings);
+    for (const util::Finding& f : findings) {
+        con.print(sources.render(f));
+        switch (f.severity) {
+            case util::Severity::Error: ++run.vet.errors; break;
+            case util::Severity::Warning: ++run.vet.warnings; break;
+            case util::Severity::Note: ++run.vet.notes; break;
+        }
+    }
+    return fatal;
+}
+
+std::string vetSummary(const RunContext::VetCounts& c) {
+    auto count = [](std::size_t n, const char* word) {
+        return util::format("%d %s%s", n, word, n == 1 ? "" : "s");
+    };
+    return count(c.errors, "error") + ", " + count(c.warnings, "warning") + ", " + count(c.notes, "note") + "\n";
+}
+
 }  // namespace driver

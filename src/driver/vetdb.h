@@ -1,14 +1,17 @@
-// The -db part of -vet: a definition's SQL functions checked against a
-// PostgreSQL server (dbcheck), their findings in the located form.
+// -vet: the findings about one definition file, printed in the located form
+// and counted; with -db they include its SQL checked on a PostgreSQL server
+// (dbcheck).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "dbcheck/dbcheck.h"
+#include "driver/driver.h"
 #include "model/model.h"
 #include "util/finding.h"
 #include "util/result.h"
+#include "util/source.h"
 
 namespace driver {
 
@@ -17,5 +20,13 @@ namespace driver {
 // left unchecked.
 util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::string_view templateKey,
                          const std::string& definitionfile, util::Findings& out);
+
+// Reports the findings of one parsed definition on standard output and adds
+// them to run.vet.
+util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
+                           const std::string& definitionfile, const RunContext& run, util::Console& con);
+
+// The closing line of -vet: "N errors, N warnings, N notes".
+std::string vetSummary(const RunContext::VetCounts& counts);
 
 }  // namespace driver
