@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "cut/cut.h"
 #include "scratch_dir.h"
@@ -36,9 +38,22 @@ TEST(UnifiedDiff, ExactHunks) {
     }
 }
 
-// patch(1), given the diff, turns the old text into the new one: the hunk
-// headers and context are right for any shape of change.
-class DiffAppliesTest : public ScratchDirTest {};
+// patch(1), given the diff, turns the old text into the new one without
+// shifting or fuzzing a hunk: the hunk headers and context are right for any
+// shape of change.
+class DiffAppliesTest : public ScratchDirTest {
+protected:
+    // Applies diffText to file; false with patch's words when a hunk had to
+    // move or be fuzzed, or did not apply.
+    static testing::AssertionResult applies(const std::string& diffText, const std::string& file) {
+        write("p.diff", diffText);
+        const int status = std::system(("patch -p0 --fuzz=0 -i p.diff " + file + " >p.out 2>&1").c_str());
+        const std::string said = read("p.out");
+        if (status != 0 || said.find("Hunk") != std::string::npos)
+            return testing::AssertionFailure() << said << diffText;
+        return testing::AssertionSuccess();
+    }
+};
 
 TEST_F(DiffAppliesTest, PatchTurnsTheOldTextIntoTheNew) {
     std::string big, bigChanged, bigReplaced;
@@ -63,12 +78,39 @@ TEST_F(DiffAppliesTest, PatchTurnsTheOldTextIntoTheNew) {
         const std::string file = "f" + std::to_string(n++) + ".txt";
         write(file, oldText);
         const std::string diff = cut::UnifiedDiff(oldText, newText, file, file);
-        write("p.diff", diff);
-        ASSERT_EQ(std::system(("patch -s -p0 -i p.diff " + file + " >/dev/null 2>&1").c_str()), 0) << diff;
+        ASSERT_TRUE(applies(diff, file));
         if (newText.empty())  // patch removes a file that ends up empty
             EXPECT_TRUE(!fs::exists(file) || read(file).empty());
         else
             EXPECT_EQ(read(file), newText) << diff;
+    }
+}
+
+// Random edits of texts made of few distinct lines, where many alignments
+// are equally good and changes lie close together or far apart.
+TEST_F(DiffAppliesTest, PatchAppliesTheDiffOfRandomEdits) {
+    std::mt19937 rng(20261215);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::string> lines;
+        for (int i = pick(60); i > 0; --i) lines.push_back(std::string(1, static_cast<char>('a' + pick(4))));
+        std::vector<std::string> edited = lines;
+        for (int e = pick(6); e > 0; --e) {
+            const std::size_t at = edited.empty() ? 0 : static_cast<std::size_t>(pick(static_cast<int>(edited.size())));
+            if (pick(2) == 0 && !edited.empty())
+                edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(at));
+            else
+                edited.insert(edited.begin() + static_cast<std::ptrdiff_t>(at), std::string(1, static_cast<char>('a' + pick(5))));
+        }
+        std::string oldText, newText;
+        for (const std::string& l : lines) oldText += l + "\n";
+        for (const std::string& l : edited) newText += l + "\n";
+        if (pick(4) == 0 && !newText.empty()) newText.pop_back();  // sometimes no final line feed
+        SCOPED_TRACE("round " + std::to_string(round) + ":\n" + oldText + "=>\n" + newText);
+        write("r.txt", oldText);
+        const std::string diff = cut::UnifiedDiff(oldText, newText, "r.txt", "r.txt");
+        ASSERT_TRUE(applies(diff, "r.txt"));
+        EXPECT_EQ(fs::exists("r.txt") ? read("r.txt") : "", newText) << diff;
     }
 }
 
