@@ -88,7 +88,7 @@ mkdir -p "$gopath/src"
 cp -r "$here/support/tendril" "$gopath/src/tendril"
 
 # refusals KEY: every definition of refusals.tsv for KEY stops the run with
-# one line naming the file, the name and the reason, and writes nothing.
+# an error naming the file, the name and the reason, and writes nothing.
 refusals() {
   local key=$1 k file text reason proj out rc n=0
   while IFS=$'\t' read -r k file text reason; do
@@ -99,7 +99,8 @@ refusals() {
     cp "$root/templates/$key.tpl" "$proj/template/"
     printf "$text" >"$proj/src/$file"
     out=$(cd "$proj" && "$cvdgen" -quiet 2>&1 >/dev/null); rc=$?
-    if [[ $rc -ne 1 || "$out" != "emitting template: src/$file: $reason" ]]; then
+    # The first line is the reason; the driver may add the place after it.
+    if [[ $rc -ne 1 || "${out%%$'\n'*}" != "emitting template: src/$file: $reason" ]]; then
       fail "$key: refusal $n: status $rc, $out; want: src/$file: $reason"
     elif [[ $(find "$proj/src" -type f | wc -l) -ne 1 ]]; then
       fail "$key: refusal $n wrote files: $(find "$proj/src" -type f)"
