@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks of SQL against a live server: starts a private PostgreSQL server
-# (scripts/pg.sh), loads schema.sql into a fresh database and runs the server
-# cases of the dbcheck tests against it (ctest skips them without a server).
+# (scripts/pg.sh), loads schema.sql into a fresh database and runs against it
+# the server cases of the dbcheck tests (ctest skips them without a server)
+# and the command-line cases of cases/ (format: tests/cli/README.md).
 #
 #   tests/dbcheck/run.sh BUILD_DIR
 set -uo pipefail
@@ -28,7 +29,10 @@ psql -X -q -v ON_ERROR_STOP=1 -d postgres -c "CREATE DATABASE dbcheck" &&
   psql -X -q -v ON_ERROR_STOP=1 -d dbcheck -f "$here/schema.sql" ||
   { echo "FAIL: cannot load the schema"; exit 1; }
 
-if CVD_TEST_DB="dbname=dbcheck" "$build/tests/dbcheck/dbcheck_tests" --gtest_brief=1 --gtest_filter='Server*'; then
+failed=0
+CVD_TEST_DB="dbname=dbcheck" "$build/tests/dbcheck/dbcheck_tests" --gtest_brief=1 --gtest_filter='Server*' || failed=1
+CVD_CLI_CASES="$here/cases" "$build/tests/cli/cli_tests" --gtest_brief=1 || failed=1
+if [[ $failed -eq 0 ]]; then
   echo "SQL checks against the server: all passed"
 else
   echo "FAIL: SQL checks against the server"

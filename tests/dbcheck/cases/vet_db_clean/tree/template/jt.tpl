@@ -1,0 +1,3 @@
+//FILE: «.Name».txt
+«range .FuncList»«.Name»
+«end»
