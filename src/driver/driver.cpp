@@ -278,7 +278,9 @@ int Main(int argc, char** argv, util::Console& con) {
     }
     const util::RunOptions options = runOptions(one, two, dummyrun, check, vet, quiet, trace);
     con.setVerbosity(options.verbosity);
-    if (!dbconninfo.empty() && options.mode != util::Mode::Vet) {
+    // An empty -db is libpq's empty connection string: all from the PG* variables.
+    const bool db = flags.IsSet("db");
+    if (db && options.mode != util::Mode::Vet) {
         con.error("flag -db works only with -vet\n");
         con.error(flags.Usage());
         return 2;
@@ -298,13 +300,13 @@ int Main(int argc, char** argv, util::Console& con) {
             fatal = showTemplate(flags.Args()[0], con);
         }
     } else {
-        std::optional<dbcheck::Checker> db;
-        if (!dbconninfo.empty()) {
+        std::optional<dbcheck::Checker> checker;
+        if (db) {
             util::Result<dbcheck::Checker> connected = dbcheck::Checker::Connect(dbconninfo);
             if (!connected.ok()) fatal = Fatal(connected.error().message);
-            else db.emplace(std::move(connected.value()));
+            else checker.emplace(std::move(connected.value()));
         }
-        if (!fatal) fatal = generate(flags, templatefilename, pathoffset, options, db ? &*db : nullptr, con, staleFiles, vetCounts);
+        if (!fatal) fatal = generate(flags, templatefilename, pathoffset, options, checker ? &*checker : nullptr, con, staleFiles, vetCounts);
         if (!fatal && options.mode == util::Mode::Vet) con.print(vetSummary(vetCounts));
     }
     if (fatal) {

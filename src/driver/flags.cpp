@@ -33,6 +33,12 @@ void FlagSet::String(std::string* target, std::string name, std::string usage) {
     flags_.push_back(Flag{std::move(name), std::move(usage), nullptr, target});
 }
 
+bool FlagSet::IsSet(std::string_view name) const {
+    for (const Flag& f : flags_)
+        if (f.name == name) return f.set;
+    return false;
+}
+
 FlagSet::Flag* FlagSet::find(std::string_view name) {
     for (Flag& f : flags_)
         if (f.name == name) return &f;
@@ -76,6 +82,7 @@ util::Status FlagSet::Parse(const std::vector<std::string>& args) {
             } else if (!parseBool(value, flag->boolTarget)) {
                 return util::Error{util::format("invalid boolean value %q for -%s: parse error", value, name)};
             }
+            flag->set = true;
             continue;
         }
         if (!hasValue) {
@@ -83,6 +90,7 @@ util::Status FlagSet::Parse(const std::vector<std::string>& args) {
             value = args[i++];  // the next argument, whatever it looks like
         }
         *flag->stringTarget = std::string(value);
+        flag->set = true;
     }
     args_.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
     return std::nullopt;

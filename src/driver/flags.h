@@ -32,6 +32,10 @@ public:
     // \"maybe\" for -1: parse error", "bad flag syntax: ---x", and kErrHelp.
     util::Status Parse(const std::vector<std::string>& args);
 
+    // Whether the arguments gave the option (Go's flag.Visit): tells an
+    // empty text given from one not given.
+    bool IsSet(std::string_view name) const;
+
     // The arguments left after the options.
     const std::vector<std::string>& Args() const { return args_; }
 
@@ -44,6 +48,7 @@ private:
         std::string usage;
         bool* boolTarget = nullptr;
         std::string* stringTarget = nullptr;
+        bool set = false;
     };
 
     Flag* find(std::string_view name);

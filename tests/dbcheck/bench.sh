@@ -54,7 +54,7 @@ seconds() {
 cd "$proj"
 vet=$(seconds "$cvdgen" -vet)
 db=$(seconds "$cvdgen" -vet -db "dbname=dbcheck")
-grep -q "error\|warning" "$tmp/out" && { cat "$tmp/out"; echo "FAIL: the benchmark project has findings"; exit 1; }
+grep -qx "0 errors, 0 warnings, 0 notes" "$tmp/out" || { cat "$tmp/out"; echo "FAIL: the benchmark project has findings"; exit 1; }
 echo 'SELECT 1;' > "$tmp/one.sql"
 pgbench -n -M extended -t "$n" -f "$tmp/one.sql" dbcheck > "$tmp/pgbench" 2>&1
 trips=$(awk '/latency average/ { print $4 / 1000 }' "$tmp/pgbench")

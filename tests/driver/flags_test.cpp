@@ -28,6 +28,20 @@ Parsed parse(const Args& args) {
     return p;
 }
 
+TEST(FlagSet, TellsAnEmptyTextFromNoOption) {
+    const std::vector<std::pair<Args, bool>> cases = {
+        {{"-t="}, true}, {{"-t", ""}, true}, {{"-1"}, false}, {{"a", "-t=x"}, false}};
+    for (const auto& [args, set] : cases) {
+        driver::FlagSet flags("prog");
+        bool one = false;
+        std::string t;
+        flags.Bool(&one, "1", "one");
+        flags.String(&t, "t", "text");
+        ASSERT_FALSE(flags.Parse(args));
+        EXPECT_EQ(flags.IsSet("t"), set) << testing::PrintToString(args);
+    }
+}
+
 TEST(FlagSet, ParsesLikeGosFlagPackage) {
     struct Case {
         Args args;
