@@ -79,13 +79,16 @@ bool sameValue(const Value& a, const Value& b) {
     return true;
 }
 
+bool isNilList(const Value& v) { return v.kind() == Kind::List && v.asComposite().isNil(); }
+
 // Equality of two values that are neither basic nor missing, like Go's ==
 // on interface values: records of one type compare field by field, values
 // of different types are unequal, and lists, maps and byte slices cannot
-// be compared at all.
+// be compared at all, except against a nil list of their own type.
 Result<bool> compositeEqual(const Value& a, const Value& b) {
     if ((nilable(a) || nilable(b)) && typeName(a) != typeName(b))
         return fail(util::format("non-comparable types %s and %s", typeName(a), typeName(b)));
+    if (isNilList(a) || isNilList(b)) return isNilList(a) == isNilList(b);
     if (!comparable(b)) return fail(util::format("non-comparable type %s", typeName(b)));
     return typeName(a) == typeName(b) && sameValue(a, b);
 }
@@ -110,7 +113,8 @@ Result<Value> eq(std::span<const Value> args) {
         } else if (k1 != Basic::None) {
             truth = basicEqual(k1, a, b);
         } else if (!a.valid() || !b.valid()) {
-            truth = a.valid() == b.valid();
+            // nil equals nil and a nil list.
+            truth = (!a.valid() || isNilList(a)) && (!b.valid() || isNilList(b));
         } else {
             auto r = compositeEqual(a, b);
             if (!r) return r.error();
@@ -152,20 +156,30 @@ Result<bool> lessOrEqual(const Value& a, const Value& b) {
 
 // ---- Lists, maps and texts ---------------------------------------------
 
-// The elements [offset, offset+count) of a list, sharing the list.
+// The elements [offset, offset+count) of a list, sharing the list; it may
+// be re-sliced up to `cap` elements from its start.
 class SliceView final : public util::Composite {
 public:
-    SliceView(std::shared_ptr<const util::Composite> base, size_t offset, size_t count)
-        : base_(std::move(base)), offset_(offset), count_(count) {}
+    SliceView(std::shared_ptr<const util::Composite> base, size_t offset, size_t count, size_t cap)
+        : base_(std::move(base)), offset_(offset), count_(count), cap_(cap) {}
+    // A slice of `list`: a slice of a slice refers to the first list.
+    static Value of(const Value& list, size_t from, size_t to, size_t cap) {
+        if (const auto* s = dynamic_cast<const SliceView*>(&list.asComposite()))
+            return Value::composite(std::make_shared<SliceView>(s->base_, s->offset_ + from, to - from, cap - from));
+        return Value::composite(std::make_shared<SliceView>(list.compositePtr(), from, to - from, cap - from));
+    }
     Kind kind() const override { return Kind::List; }
     std::string typeName() const override { return base_->typeName(); }
     size_t size() const override { return count_; }
+    size_t capacity() const override { return cap_; }
+    bool isNil() const override { return base_->isNil(); }
     Value at(size_t i) const override { return base_->at(offset_ + i); }
 
 private:
     std::shared_ptr<const util::Composite> base_;
     size_t offset_;
     size_t count_;
+    size_t cap_;
 };
 
 Result<size_t> indexArg(const Value& v, size_t cap) {
@@ -204,7 +218,7 @@ Result<Value> index(std::span<const Value> args) {
             if (!x) return x.error();
             if (*x >= n) return fail(util::format("index out of range: %d", static_cast<int64_t>(*x)));
             item = item.kind() == Kind::List ? item.asComposite().at(*x)
-                                             : Value::unsignedInteger(static_cast<unsigned char>(item.asString()[*x]));
+                                             : Value::byte(static_cast<uint8_t>(item.asString()[*x]));
         } else if (item.kind() == Kind::Map) {
             if (!idx.valid()) return fail("value is nil; should be of type string");
             if (idx.kind() != Kind::String) return fail(util::format("value has type %s; should be string", typeName(idx)));
@@ -226,10 +240,12 @@ Result<Value> slice(std::span<const Value> args) {
     if (indexes.size() > 3) return fail(util::format("too many slice indexes: %d", static_cast<int64_t>(indexes.size())));
     if (!isSequence(item)) return fail(util::format("can't slice item of type %s", typeName(item)));
     if (item.kind() == Kind::String && indexes.size() == 3) return fail("cannot 3-index slice a string");
+    // A list may be re-sliced beyond its length, up to its capacity.
     size_t n = sequenceSize(item);
-    size_t idx[3] = {0, n, n};
+    size_t cap = item.kind() == Kind::List ? item.asComposite().capacity() : n;
+    size_t idx[3] = {0, n, cap};
     for (size_t i = 0; i < indexes.size(); ++i) {
-        auto x = indexArg(indirect(indexes[i]), n);
+        auto x = indexArg(indirect(indexes[i]), cap);
         if (!x) return x.error();
         idx[i] = *x;
     }
@@ -239,7 +255,7 @@ Result<Value> slice(std::span<const Value> args) {
     switch (item.kind()) {
         case Kind::String: return Value::text(std::string(item.asString().substr(idx[0], count)));
         case Kind::Bytes: return Value::bytes(std::string(item.asString().substr(idx[0], count)));
-        default: return Value::composite(std::make_shared<SliceView>(item.compositePtr(), idx[0], count));
+        default: return SliceView::of(item, idx[0], idx[1], indexes.size() == 3 ? idx[2] : cap);
     }
 }
 
@@ -380,7 +396,7 @@ std::string typeName(const Value& v) {
         case Kind::Nil: return "<nil>";
         case Kind::Bool: return "bool";
         case Kind::Int: return "int";
-        case Kind::Uint: return "uint";
+        case Kind::Uint: return v.isByte() ? "uint8" : "uint";
         case Kind::Float: return "float64";
         case Kind::String: return "string";
         case Kind::Bytes: return "[]uint8";
@@ -388,69 +404,68 @@ std::string typeName(const Value& v) {
     }
 }
 
-const Signature& builtinSignature(Builtin b) {
-    static const Signature values{{ArgKind::Value, ArgKind::Value}, true};  // at least one
-    static const Signature one{{ArgKind::Value}, false};
-    static const Signature two{{ArgKind::Value, ArgKind::Value}, false};
-    static const Signature printing{{ArgKind::Interface}, true};
-    static const Signature format{{ArgKind::Text, ArgKind::Interface}, true};
-    switch (b) {
-        case Builtin::Not:
-        case Builtin::Len: return one;
-        case Builtin::Ne:
-        case Builtin::Lt:
-        case Builtin::Le:
-        case Builtin::Gt:
-        case Builtin::Ge: return two;
-        case Builtin::Print:
-        case Builtin::Println:
-        case Builtin::Html:
-        case Builtin::Js:
-        case Builtin::Urlquery: return printing;
-        case Builtin::Printf: return format;
-        default: return values;
-    }
+namespace {
+
+Result<Value> ne(std::span<const Value> args) {
+    auto e = eq(args);
+    if (!e) return e;
+    return Value::boolean(!e->asBool());
 }
 
-Result<Value> callBuiltin(Builtin b, std::span<const Value> args) {
-    switch (b) {
-        case Builtin::Not: return Value::boolean(!isTrue(args[0]));
-        case Builtin::Len: return length(args[0]);
-        case Builtin::Index: return index(args);
-        case Builtin::Slice: return slice(args);
-        case Builtin::Print: return Value::text(util::Sprint(printable(args)));
-        case Builtin::Println: return Value::text(util::Sprintln(printable(args)));
-        case Builtin::Printf:
-            return Value::text(util::Sprintf(args[0].asString(), printable(args.subspan(1))));
-        case Builtin::Html: return Value::text(htmlEscape(escapeInput(args)));
-        case Builtin::Js: return Value::text(jsEscape(escapeInput(args)));
-        case Builtin::Urlquery: return Value::text(queryEscape(escapeInput(args)));
-        case Builtin::Call: {
-            Value fn = indirect(args[0]);
-            if (!fn.valid()) return fail("call of nil");
-            return fail(util::format("non-function of type %s", typeName(fn)));
-        }
-        case Builtin::Eq: return eq(args);
-        case Builtin::Ne: {
-            auto e = eq(args);
-            if (!e) return e;
-            return Value::boolean(!e->asBool());
-        }
-        case Builtin::Lt:
-        case Builtin::Ge: {
-            auto r = less(args[0], args[1]);
-            if (!r) return r.error();
-            return Value::boolean(b == Builtin::Lt ? *r : !*r);
-        }
-        case Builtin::Le:
-        case Builtin::Gt: {
-            auto r = lessOrEqual(args[0], args[1]);
-            if (!r) return r.error();
-            return Value::boolean(b == Builtin::Le ? *r : !*r);
-        }
-        default: break;
-    }
-    return fail("internal error: built-in without implementation");
+// lt, le, gt and ge: `compare` is less or lessOrEqual, `negate` turns its answer around.
+template <Result<bool> (*compare)(const Value&, const Value&), bool negate>
+Result<Value> ordered(std::span<const Value> args) {
+    auto r = compare(args[0], args[1]);
+    if (!r) return r.error();
+    return Value::boolean(*r != negate);
+}
+
+Result<Value> call(std::span<const Value> args) {
+    // Functions are not values here, so every call fails like a call of a non-function.
+    Value fn = indirect(args[0]);
+    if (!fn.valid()) return fail("call of nil");
+    return fail(util::format("non-function of type %s", typeName(fn)));
+}
+
+const Signature kValues{{ArgKind::Value, ArgKind::Value}, true};  // at least one
+const Signature kOne{{ArgKind::Value}, false};
+const Signature kTwo{{ArgKind::Value, ArgKind::Value}, false};
+const Signature kPrinting{{ArgKind::Interface}, true};
+const Signature kFormat{{ArgKind::Text, ArgKind::Interface}, true};
+
+const FunctionDef kBuiltins[] = {
+    {"and", kValues, nullptr, ShortCircuit::And},
+    {"or", kValues, nullptr, ShortCircuit::Or},
+    {"not", kOne, [](std::span<const Value> a) -> Result<Value> { return Value::boolean(!isTrue(a[0])); }},
+    {"len", kOne, [](std::span<const Value> a) { return length(a[0]); }},
+    {"index", kValues, index},
+    {"slice", kValues, slice},
+    {"print", kPrinting, [](std::span<const Value> a) -> Result<Value> { return Value::text(util::Sprint(printable(a))); }},
+    {"printf", kFormat,
+     [](std::span<const Value> a) -> Result<Value> {
+         return Value::text(util::Sprintf(a[0].asString(), printable(a.subspan(1))));
+     }},
+    {"println", kPrinting,
+     [](std::span<const Value> a) -> Result<Value> { return Value::text(util::Sprintln(printable(a))); }},
+    {"html", kPrinting, [](std::span<const Value> a) -> Result<Value> { return Value::text(htmlEscape(escapeInput(a))); }},
+    {"js", kPrinting, [](std::span<const Value> a) -> Result<Value> { return Value::text(jsEscape(escapeInput(a))); }},
+    {"urlquery", kPrinting,
+     [](std::span<const Value> a) -> Result<Value> { return Value::text(queryEscape(escapeInput(a))); }},
+    {"call", kValues, call},
+    {"eq", kValues, eq},
+    {"ne", kTwo, ne},
+    {"lt", kTwo, ordered<less, false>},
+    {"le", kTwo, ordered<lessOrEqual, false>},
+    {"gt", kTwo, ordered<lessOrEqual, true>},
+    {"ge", kTwo, ordered<less, true>},
+};
+
+}  // namespace
+
+const FunctionDef* findBuiltin(std::string_view name) {
+    for (const auto& f : kBuiltins)
+        if (f.name == name) return &f;
+    return nullptr;
 }
 
 }  // namespace engine::detail

@@ -1,7 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/exec.h"
-#include "engine/node.h"
+#include "engine/set.h"
 #include "engine/parser.h"
 #include "util/format.h"
 

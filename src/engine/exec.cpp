@@ -29,25 +29,6 @@ struct Var {
     Value value;
 };
 
-// The parameters of the function being called, built-in or from the map.
-struct SignatureView {
-    const Function* function;
-    const Signature* builtin;
-
-    size_t size() const { return function ? function->params.size() : builtin->params.size(); }
-    bool variadic() const { return function ? function->variadic : builtin->variadic; }
-    ArgKind at(size_t i) const {
-        if (!function) return builtin->params[i];
-        switch (function->params[i]) {
-            case Param::Text: return ArgKind::Text;
-            case Param::Int: return ArgKind::Int;
-            case Param::Bool: return ArgKind::Bool;
-            case Param::Any: break;
-        }
-        return ArgKind::Interface;
-    }
-};
-
 std::string_view kindName(ArgKind k) {
     switch (k) {
         case ArgKind::Text: return "string";
@@ -119,11 +100,11 @@ private:
     [[gnu::cold, gnu::noinline]] Error templateNotDefined(const TemplateNode& t) {
         return errorf(util::format("template %q not defined", t.name));
     }
-    [[gnu::cold, gnu::noinline]] Error tooDeep(bool outOfStack) {
-        if (outOfStack)
-            return errorf(util::format("nesting too deep for the stack (template depth %d)", static_cast<int64_t>(depth_)));
+    [[gnu::cold, gnu::noinline]] Error tooDeepError(bool nesting) {
+        if (nesting) return errorf("template nested too deeply");
         return errorf(util::format("exceeded maximum template depth (%d)", static_cast<int64_t>(set_.options.maxDepth)));
     }
+    bool tooDeep() const { return nesting_ > kMaxExecNesting || budget_.exceeded(); }
 
     [[gnu::noinline]] Result<Flow> walkAction(const Value& dot, const ActionNode& a) {
         at(a);
@@ -150,7 +131,8 @@ private:
     }
 
     [[gnu::noinline]] Result<Flow> walkIfOrWith(const Value& dot, const BranchNode& b) {
-        if (budget_.exceeded()) return tooDeep(true);
+        Level level(nesting_);
+        if (tooDeep()) return tooDeepError(true);
         size_t mark = vars_.size();
         auto v = evalPipeline(dot, b.pipe.get());
         if (!v) return v.error();
@@ -166,7 +148,8 @@ private:
 
     [[gnu::noinline]] Result<Flow> walkRange(const Value& dot, const BranchNode& r) {
         at(r);
-        if (budget_.exceeded()) return tooDeep(true);
+        Level level(nesting_);
+        if (tooDeep()) return tooDeepError(true);
         size_t mark = vars_.size();
         auto pv = evalPipeline(dot, r.pipe.get());
         if (!pv) return pv.error();
@@ -210,7 +193,7 @@ private:
                 std::string_view b = val.asString();
                 for (size_t i = 0; i < b.size() && !stop; ++i)
                     if (auto e = iteration(Value::integer(static_cast<int64_t>(i)),
-                                           Value::unsignedInteger(static_cast<unsigned char>(b[i]))))
+                                           Value::byte(static_cast<uint8_t>(b[i]))))
                         return *e;
                 break;
             }
@@ -245,7 +228,10 @@ private:
         Result<Flow> flow = Flow::Normal;
         if (!ran && r.elseList) flow = walkList(dot, *r.elseList);
         vars_.resize(mark);
-        if (!flow) return flow;
+        // The else branch belongs to the enclosing loop: a {{continue}} there
+        // goes on with that loop. A {{break}} there ends only this range, as
+        // in Go 1.19's text/template.
+        if (!flow || *flow == Flow::Continue) return flow;
         return Flow::Normal;
     }
 
@@ -253,8 +239,9 @@ private:
         at(t);
         auto it = set_.trees.find(t.name);
         if (it == set_.trees.end()) return templateNotDefined(t);
-        if (depth_ >= set_.options.maxDepth) return tooDeep(false);
-        if (budget_.exceeded()) return tooDeep(true);
+        if (depth_ >= set_.options.maxDepth) return tooDeepError(false);
+        Level level(nesting_);
+        if (tooDeep()) return tooDeepError(true);
         // Variables declared in the invocation's pipeline belong to the caller.
         auto v = evalPipeline(dot, t.pipe.get());
         if (!v) return v.error();
@@ -294,7 +281,8 @@ private:
     [[gnu::noinline]] Result<Value> evalPipeline(const Value& dot, const PipeNode* pipe) {
         if (pipe == nullptr) return Value();
         at(*pipe);
-        if (budget_.exceeded()) return tooDeep(true);
+        Level level(nesting_);
+        if (tooDeep()) return tooDeepError(true);
         Value value;
         bool piped = false;
         for (const auto& cmd : pipe->cmds) {
@@ -432,11 +420,13 @@ private:
                                const Value* final) {
         at(id);
         Args given = args.empty() ? args : args.subspan(1);  // the name is not an argument
-        SignatureView sig{id.function, id.function ? nullptr : &builtinSignature(id.builtin)};
-        size_t n = sig.size();
+        const FunctionDef& fn = *id.function;
+        const auto& params = fn.signature.params;
+        const bool variadic = fn.signature.variadic;
+        size_t n = params.size();
         size_t numIn = given.size() + (final ? 1 : 0);
         size_t numFixed = given.size();
-        if (sig.variadic()) {
+        if (variadic) {
             numFixed = n - 1;
             if (numIn < numFixed)
                 return errorf(util::format("wrong number of args for %s: want at least %d got %d", id.name,
@@ -445,9 +435,9 @@ private:
             return errorf(util::format("wrong number of args for %s: want %d got %d", id.name,
                                        static_cast<int64_t>(n), static_cast<int64_t>(numIn)));
         }
-        if (id.builtin == Builtin::And || id.builtin == Builtin::Or) {
+        if (fn.shortCircuit != ShortCircuit::None) {
             // Stops at the first operand that decides, and yields it.
-            bool isOr = id.builtin == Builtin::Or;
+            bool isOr = fn.shortCircuit == ShortCircuit::Or;
             Value v;
             for (const auto& a : given) {
                 auto r = evalArg(dot, ArgKind::Value, *a);
@@ -461,18 +451,18 @@ private:
         std::vector<Value> argv;
         argv.reserve(numIn);
         for (size_t i = 0; i < given.size(); ++i) {
-            auto r = evalArg(dot, sig.at(i < numFixed ? i : n - 1), *given[i]);
+            auto r = evalArg(dot, params[i < numFixed ? i : n - 1], *given[i]);
             if (!r) return r;
             argv.push_back(std::move(*r));
         }
         if (final) {
-            ArgKind k = sig.at(n - 1);
-            if (sig.variadic() && numIn - 1 < numFixed) k = sig.at(numIn - 1);
+            ArgKind k = params[n - 1];
+            if (variadic && numIn - 1 < numFixed) k = params[numIn - 1];
             auto r = validateType(*final, k);
             if (!r) return r;
             argv.push_back(std::move(*r));
         }
-        auto r = id.function ? id.function->call(argv) : callBuiltin(id.builtin, argv);
+        auto r = fn.call(argv);
         if (!r) {
             at(cmd);
             return errorf(util::format("error calling %s: %s", id.name, r.error().message));
@@ -545,14 +535,17 @@ private:
     const Node* node_ = nullptr;
     std::vector<Var> vars_;
     size_t varBase_ = 0;
-    int depth_ = 0;
+    int depth_ = 0;    // template calls
+    int nesting_ = 0;  // levels of statements, pipelines and calls
     StackBudget budget_;
 };
 
 }  // namespace
 
 util::Status execute(const Set& set, const Tree& tree, std::string& out, const util::Value& data) {
-    return State(set, out).run(tree, data);
+    util::Status status;
+    onEngineStack([&] { status = State(set, out).run(tree, data); });
+    return status;
 }
 
 }  // namespace engine::detail

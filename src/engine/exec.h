@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/node.h"
+#include "engine/set.h"
 #include "util/result.h"
 #include "util/value.h"
 

@@ -116,8 +116,8 @@ std::string nodeString(const Node& n) {
     return out;
 }
 
-std::string location(const Set& set, const Node& n) {
-    std::string_view before = std::string_view(set.text).substr(0, n.pos);
+std::string location(std::string_view name, std::string_view text, const Node& n) {
+    std::string_view before = text.substr(0, n.pos);
     int64_t line = 1;
     size_t lineStart = 0;
     for (size_t i = 0; i < before.size(); ++i) {
@@ -126,7 +126,7 @@ std::string location(const Set& set, const Node& n) {
             lineStart = i + 1;
         }
     }
-    return util::format("%s:%d:%d", set.name, line, static_cast<int64_t>(n.pos - lineStart));
+    return util::format("%s:%d:%d", name, line, static_cast<int64_t>(n.pos - lineStart));
 }
 
 }  // namespace engine::detail

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
 
 namespace engine::detail {
 
@@ -106,17 +104,12 @@ struct ChainNode : Node {
     std::vector<std::string_view> field;
 };
 
-enum class Builtin : uint8_t {
-    None,
-    And, Or, Not, Len, Index, Slice, Print, Printf, Println, Html, Js, Urlquery, Call,
-    Eq, Ne, Lt, Le, Gt, Ge,
-};
+struct FunctionDef;
 
 struct IdentifierNode : Node {
     IdentifierNode(uint32_t p, std::string_view n) : Node(NodeType::Identifier, p), name(n) {}
     std::string_view name;
-    const Function* function = nullptr;  // a function of the map, or
-    Builtin builtin = Builtin::None;     // a built-in
+    const FunctionDef* function = nullptr;  // a built-in or a function of the caller's
 };
 
 struct BoolNode : Node {
@@ -150,20 +143,10 @@ struct Tree {
     std::unique_ptr<ListNode> root;
 };
 
-// The template text's own name (its trees' parse name), a copy of the text
-// that every node views, the functions and options, and the named trees.
-struct Set {
-    std::string name;
-    std::string text;
-    FuncMap funcs;
-    Options options;
-    std::map<std::string, std::unique_ptr<Tree>, std::less<>> trees;
-};
-
 // Node forms for messages, as the node would be written in a template.
 std::string nodeString(const Node& n);
 
-// "NAME:LINE:COLUMN" of a node; the column counts bytes from 0.
-std::string location(const Set& set, const Node& n);
+// "NAME:LINE:COLUMN" of a node in `text`; the column counts bytes from 0.
+std::string location(std::string_view name, std::string_view text, const Node& n);
 
 }  // namespace engine::detail

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/builtins.h"
 #include "engine/lexer.h"
 #include "engine/stack.h"
 #include "util/format.h"
@@ -206,13 +207,6 @@ bool parseFloating(std::string_view s, double& out) {
 
 // ---- The parser --------------------------------------------------------
 
-constexpr std::pair<std::string_view, Builtin> kBuiltins[] = {
-    {"and", Builtin::And},     {"or", Builtin::Or},       {"not", Builtin::Not},         {"len", Builtin::Len},
-    {"index", Builtin::Index}, {"slice", Builtin::Slice}, {"print", Builtin::Print},     {"printf", Builtin::Printf},
-    {"println", Builtin::Println}, {"html", Builtin::Html}, {"js", Builtin::Js},         {"urlquery", Builtin::Urlquery},
-    {"call", Builtin::Call},   {"eq", Builtin::Eq},       {"ne", Builtin::Ne},           {"lt", Builtin::Lt},
-    {"le", Builtin::Le},       {"gt", Builtin::Gt},       {"ge", Builtin::Ge},
-};
 
 // What ends a list of items: an {{end}}, an {{else}} (`chained` when an
 // if or with keyword follows it in the same action), or nothing.
@@ -322,7 +316,7 @@ private:
     }
 
     bool tooDeep() {
-        if (!budget_.exceeded()) return false;
+        if (depth_ <= kMaxParseNesting && !budget_.exceeded()) return false;
         errorf("template nested too deeply");
         return true;
     }
@@ -436,6 +430,7 @@ private:
     }
 
     NodePtr branchControl(NodeType type, std::string_view context) {
+        Level level(depth_);
         if (tooDeep()) return nullptr;
         size_t varsMark = vars_.size();
         auto node = std::make_unique<BranchNode>(type, 0);
@@ -513,6 +508,7 @@ private:
     }
 
     std::unique_ptr<PipeNode> pipeline(std::string_view context, Tok end) {
+        Level level(depth_);
         if (tooDeep()) return nullptr;
         auto pipe = std::make_unique<PipeNode>(peekNonSpace().pos);
         // Declarations or assignments: "$x :=", "$x =", and in a range "$i, $e :=".
@@ -667,12 +663,8 @@ private:
             node->function = &it->second;
             return node;
         }
-        for (const auto& [name, b] : kBuiltins) {
-            if (name == t.val) {
-                node->builtin = b;
-                return node;
-            }
-        }
+        node->function = findBuiltin(t.val);
+        if (node->function != nullptr) return node;
         return errorf(util::format("function %q not defined", t.val));
     }
 
@@ -729,6 +721,7 @@ private:
     std::vector<std::string_view> vars_;
     int rangeDepth_ = 0;
     uint32_t actionLine_ = 0;
+    int depth_ = 0;
     StackBudget budget_;
     util::Status error_;
 };
@@ -777,11 +770,23 @@ util::Result<std::shared_ptr<const Set>> parse(std::string_view name, std::strin
     auto set = std::make_shared<Set>();
     set->name = std::string(name);
     set->text = std::string(text);
-    set->funcs = funcs;
+    for (const auto& [fname, f] : funcs) {
+        Signature sig{{}, f.variadic};
+        for (Param p : f.params) sig.params.push_back(p == Param::Text  ? ArgKind::Text
+                                                      : p == Param::Int ? ArgKind::Int
+                                                      : p == Param::Bool ? ArgKind::Bool
+                                                                         : ArgKind::Interface);
+        auto& def = set->funcs[fname];
+        def.signature = std::move(sig);
+        def.call = f.call;
+    }
+    for (auto& [fname, def] : set->funcs) def.name = fname;
     set->options = options;
     if (set->options.leftDelim.empty()) set->options.leftDelim = "{{";
     if (set->options.rightDelim.empty()) set->options.rightDelim = "}}";
-    if (auto err = Parser(*set).run()) return *err;
+    util::Status err;
+    onEngineStack([&] { err = Parser(*set).run(); });
+    if (err) return *err;
     return std::shared_ptr<const Set>(std::move(set));
 }
 

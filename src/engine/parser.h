@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "engine/node.h"
+#include "engine/set.h"
 #include "util/result.h"
 
 namespace engine::detail {

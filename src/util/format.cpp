@@ -368,7 +368,7 @@ std::string_view typeName(const Value& v, std::string& scratch) {
         case Kind::Nil: return kNilAngle;
         case Kind::Bool: return "bool";
         case Kind::Int: return "int";
-        case Kind::Uint: return "uint";
+        case Kind::Uint: return v.isByte() ? "uint8" : "uint";
         case Kind::Float: return "float64";
         case Kind::String: return "string";
         case Kind::Bytes: return "[]uint8";
@@ -885,6 +885,11 @@ void Printer::printValue(const Value& v, char32_t verb, int depth) {
     const std::string_view sep = f_.sharpV ? ", " : " ";
     switch (v.kind()) {
         case Kind::List: {
+            if (f_.sharpV && c.isNil()) {
+                out += c.typeName();
+                out += "(nil)";
+                return;
+            }
             if (f_.sharpV) {
                 out += c.typeName();
                 out.push_back('{');

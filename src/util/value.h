@@ -39,6 +39,8 @@ public:
     static Value boolean(bool b) { Value v; v.kind_ = Kind::Bool; v.n_.b = b; return v; }
     static Value integer(int64_t i) { Value v; v.kind_ = Kind::Int; v.n_.i = i; return v; }
     static Value unsignedInteger(uint64_t u) { Value v; v.kind_ = Kind::Uint; v.n_.u = u; return v; }
+    // A byte taken from a text: an unsigned integer whose type is uint8.
+    static Value byte(uint8_t b) { Value v = unsignedInteger(b); v.byte_ = true; return v; }
     static Value floating(double f) { Value v; v.kind_ = Kind::Float; v.n_.f = f; return v; }
     // Refers to text that must outlive every copy of the handle.
     static Value view(std::string_view s) { Value v; v.kind_ = Kind::String; v.s_ = s; return v; }
@@ -49,6 +51,7 @@ public:
 
     Kind kind() const { return kind_; }
     bool valid() const { return kind_ != Kind::Invalid; }
+    bool isByte() const { return byte_; }
 
     bool asBool() const { return n_.b; }
     int64_t asInt() const { return n_.i; }
@@ -68,6 +71,7 @@ private:
     }
 
     Kind kind_ = Kind::Invalid;
+    bool byte_ = false;
     union {
         bool b;
         int64_t i;
@@ -90,6 +94,11 @@ public:
 
     // Lists and maps.
     virtual size_t size() const { return 0; }
+    // Lists: how far the list may be re-sliced (a sub-list keeps the rest of
+    // the list it was cut from), and whether it is a nil list (the zero value
+    // of a list type: empty, but unequal to an empty list).
+    virtual size_t capacity() const { return size(); }
+    virtual bool isNil() const { return false; }
     virtual Value at(size_t) const { return {}; }
     // Maps: keys in ascending byte order; an entry by key; the zero value of
     // the element type (what a missing key yields under "missingkey=zero").

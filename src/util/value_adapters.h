@@ -43,14 +43,16 @@ template <> struct TypeNameOf<bool> { static std::string get() { return "bool"; 
 template <class T>
 class ListView final : public Composite {
 public:
-    explicit ListView(const std::vector<T>& v) : v_(v) {}
+    explicit ListView(const std::vector<T>& v, bool nil = false) : v_(v), nil_(nil) {}
     Kind kind() const override { return Kind::List; }
+    bool isNil() const override { return nil_; }
     std::string typeName() const override { return "[]" + TypeNameOf<T>::get(); }
     size_t size() const override { return v_.size(); }
     Value at(size_t i) const override { return toValue(v_[i]); }
 
 private:
     const std::vector<T>& v_;
+    bool nil_;
 };
 
 template <class T>
@@ -60,11 +62,12 @@ Value toValue(const std::vector<T>& v) {
 
 template <class T>
 struct TypeNameOf<std::vector<T>> { static std::string get() { return "[]" + TypeNameOf<T>::get(); } };
+// The zero value of a list type is a nil list.
 template <class T>
 struct ZeroOf<std::vector<T>> {
     static Value get() {
         static const std::vector<T> empty;
-        return toValue(empty);
+        return Value::composite(std::make_shared<ListView<T>>(empty, true));
     }
 };
 

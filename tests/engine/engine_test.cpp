@@ -169,17 +169,45 @@ TEST(Options, DepthLimitEndsSelfInvocationCleanly) {
     o.maxDepth = 50;
     EXPECT_EQ(run("{{define \"r\"}}{{template \"r\" .}}{{end}}{{template \"r\" .}}", {}, {}, o),
               "ERROR: template: t:1:25: executing \"r\" at <{{template \"r\" .}}>: exceeded maximum template depth (50)");
-    // Under the default limit a runaway recursion ends in an error, not a
-    // crash: at the limit, or earlier when the stack would run short.
-    auto out = run("{{define \"r\"}}{{template \"r\" .}}{{end}}{{template \"r\" .}}");
-    EXPECT_EQ(out.rfind("ERROR: template: t:1:", 0), 0u) << out;
-    EXPECT_NE(out.find("depth"), std::string::npos) << out;
     // Invocations up to the limit run.
     std::string chain;
     for (int i = 0; i < 49; ++i) chain += "{{define \"d" + std::to_string(i) + "\"}}" + std::to_string(i % 10) +
                                          "{{template \"d" + std::to_string(i + 1) + "\"}}{{end}}";
     chain += "{{define \"d49\"}}.{{end}}{{template \"d0\"}}";
     EXPECT_EQ(run(chain, {}, {}, o), "0123456789012345678901234567890123456789012345678.");
+}
+
+std::string nested(int depth, std::string_view open, std::string_view inner, std::string_view close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+}
+
+// Deep inputs end in the same error whatever the build and the caller's
+// stack; the test command also runs these under a 2 MiB stack limit.
+TEST(Depth, DeepInputsEndInTheSameCleanError) {
+    const std::string recursion = "{{define \"r\"}}{{template \"r\" .}}{{end}}{{template \"r\" .}}";
+    EXPECT_EQ(run(recursion),
+              "ERROR: template: t:1:25: executing \"r\" at <{{template \"r\" .}}>: exceeded maximum template depth (10000)");
+    // Recursion through nested statements reaches the nesting limit first.
+    const std::string deepBody = "{{define \"r\"}}" + nested(10, "{{if 1}}", "{{template \"r\" .}}", "{{end}}") +
+                                 "{{end}}{{template \"r\" .}}";
+    auto out = run(deepBody);
+    EXPECT_EQ(out.rfind("ERROR: template: t:1:", 0), 0u) << out;
+    EXPECT_TRUE(out.ends_with(": template nested too deeply")) << out;
+
+    // Nesting up to the parse limit runs; beyond it is a parse error.
+    EXPECT_EQ(run(nested(999, "{{if 1}}", "x", "{{end}}")), "x");
+    EXPECT_EQ(run(nested(998, "{{if 1}}", "{{(((1)))}}", "{{end}}")), "ERROR: template: t:1: template nested too deeply");
+    EXPECT_EQ(run(nested(5000, "{{if 1}}", "x", "{{end}}")), "ERROR: template: t:1: template nested too deeply");
+    EXPECT_EQ(run(nested(5000, "{{with 1}}{{range .}}", "x", "{{end}}{{end}}")),
+              "ERROR: template: t:1: template nested too deeply");
+    EXPECT_EQ(run("{{" + nested(5000, "(", "1", ")") + "}}"), "ERROR: template: t:1: template nested too deeply");
+    std::string elseIfs = "{{if 0}}";
+    for (int i = 0; i < 5000; ++i) elseIfs += "{{else if 0}}";
+    EXPECT_EQ(run(elseIfs + "{{end}}"), "ERROR: template: t:1: template nested too deeply");
 }
 
 TEST(Language, RangeOverIntegersAndElseWith) {

@@ -230,6 +230,7 @@ struct Person {
     Address Home;
     std::vector<Person> Friends;
     enginetest::Color Color;
+    std::map<std::string, std::vector<std::string>> Lists;
 };
 
 Value toValue(const Address& a);
@@ -274,6 +275,7 @@ inline const util::RecordType<Person>& personType() {
             {"Home", [](const Person& p) { return toValue(p.Home); }},
             {"Friends", [](const Person& p) { return util::toValue(p.Friends); }},
             {"Color", [](const Person& p) { return toValue(p.Color); }},
+            {"Lists", [](const Person& p) { return util::toValue(p.Lists); }},
         },
         {
             {"Greeting", [](const Person& p) { return Value::text("Hello, " + p.Name); }},
@@ -392,6 +394,9 @@ private:
         if (const Json* v = j.find("Friends"))
             for (const auto& f : v->items) p.Friends.push_back(person(f));
         if (const Json* v = j.find("Color")) p.Color = color(*v);
+        if (const Json* v = j.find("Lists"))
+            for (const auto& [k, e] : v->members)
+                for (const auto& t : e.items) p.Lists[k].push_back(t.s);
         return p;
     }
 

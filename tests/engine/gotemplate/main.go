@@ -52,6 +52,7 @@ type Person struct {
 	Home    Address
 	Friends []Person
 	Color   Color
+	Lists   map[string][]string
 }
 
 // Greeting is an argument-less method, reachable like a field.
