@@ -5,6 +5,11 @@
 // a name over a data value, writing the output into a string. The engine
 // knows nothing of the data beyond util::Value, and nothing of the caller's
 // functions beyond the FuncMap.
+//
+// Parse and Execute run on a thread of the engine's own, with a stack large
+// enough for the deepest nesting the engine accepts, and wait for it: the
+// functions of the map are called on that thread, so they must not depend
+// on thread-local state of the caller.
 #pragma once
 
 #include <functional>
@@ -55,6 +60,7 @@ struct Options {
     // allows them, a caller may make them a fault of form.
     bool allowNewlineInAction = true;
     // Nested template invocations beyond this depth end the run with an error.
+    // (Whatever the setting, 20000 levels of nesting in all end the run too.)
     int maxDepth = 10000;
 
     // Applies a setting written as in Go's Template.Option:
