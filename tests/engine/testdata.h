@@ -302,7 +302,7 @@ private:
     std::vector<Value> items_;
 };
 
-// A JSON object: Go's map[string]interface{}, whose zero element is nil.
+// A JSON object: Go's map[string]interface{}, whose zero element is a nil interface.
 class OwnedMap final : public util::Composite {
 public:
     explicit OwnedMap(std::map<std::string, Value> entries) : entries_(std::move(entries)) {}
@@ -319,7 +319,7 @@ public:
         if (it == entries_.end()) return std::nullopt;
         return it->second;
     }
-    Value zero() const override { return Value(); }
+    Value zero() const override { return Value::nil(); }
 
 private:
     std::map<std::string, Value> entries_;
@@ -395,8 +395,10 @@ private:
             for (const auto& f : v->items) p.Friends.push_back(person(f));
         if (const Json* v = j.find("Color")) p.Color = color(*v);
         if (const Json* v = j.find("Lists"))
-            for (const auto& [k, e] : v->members)
-                for (const auto& t : e.items) p.Lists[k].push_back(t.s);
+            for (const auto& [k, e] : v->members) {
+                auto& list = p.Lists[k];
+                for (const auto& t : e.items) list.push_back(t.s);
+            }
         return p;
     }
 
