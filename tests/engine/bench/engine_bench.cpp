@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "model/model.h"
 #include "parse/parse.h"
+#include "util/console.h"
 #include "util/files.h"
 #include "util/scan.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     const util::Snip prefix = util::DelimitedBytes(*templ, "\xC2\xAB/*prefix", "*/\xC2\xBB");
     std::string joined(prefix.res);
     joined += *definition;
-    auto envelope = parse::Grok(joined, "big", "big", "src", false);
+    util::StringConsole console;
+    auto envelope = parse::Grok(joined, "big", "big", "src", console);
     if (!envelope) return fail(envelope.error().message);
     if (!writeFile(argv[4], model::ToJson(*envelope))) return fail(std::string("cannot write ") + argv[4]);
 
