@@ -9,6 +9,7 @@
 #include "driver/version.h"
 #include "driver/vetdb.h"
 #include "emit/emit.h"
+#include "vet/vet.h"
 #include "model/model.h"
 #include "parse/parse.h"
 #include "templates/catalogue.h"
@@ -99,6 +100,18 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
 
     const StemParts stem = splitStem(util::FileStemName(definitionfilename));
     const std::string templatefilename = chooseTemplate(run.templatemap, stem.templatekey);
+    const bool vetting = mode == util::Mode::Vet;
+    if (vetting) {
+        if (stem.templatekey.empty())
+            vetReport(run, con, util::Severity::Warning,
+                      util::format("%s: warning: the file name has no template key (NAME-KEY.cvd)\n", definitionfilename));
+        if (templatefilename.empty()) {
+            if (!stem.templatekey.empty())
+                vetReport(run, con, util::Severity::Warning,
+                          util::format("%s: warning: no template has the key %q\n", definitionfilename, stem.templatekey));
+            return std::nullopt;
+        }
+    }
     if (templatefilename.empty()) {
         con.print(util::format("WARNING: no template found for %s, doing nothing!\n", definitionfilename));
         return std::nullopt;
@@ -129,14 +142,30 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
 
     util::Result<model::Envelope> envelope =
         parse::Grok(joined, stem.envelopeName, relativeDirectory, srcRoot, con);
-    if (!envelope) return Fatal("Parsing input", envelope.error(), &sources);
+    if (!envelope) {
+        util::Error fatal = Fatal("Parsing input", envelope.error(), &sources);
+        if (!vetting) return fatal;
+        vetReport(run, con, util::Severity::Error, fatal.message);
+        return std::nullopt;
+    }
     if (mode == util::Mode::Dump) {
         con.print(util::format("%s\n", model::String(*envelope)));
         return std::nullopt;
     }
 
+    // -vet records which keys of the settings maps the template reads.
+    model::KeyReads reads;
+    if (vetting) {
+        envelope->Reads = &reads;
+        for (model::Func& f : envelope->FuncList) f.Reads = &reads;
+    }
     util::Result<std::string> output = emit::Emit(*envelope, *templcontent, definitionfilename);
-    if (!output) return Fatal("emitting template", output.error(), &sources);
+    if (!output) {
+        util::Error fatal = Fatal("emitting template", output.error(), &sources);
+        if (!vetting) return fatal;
+        vetReport(run, con, util::Severity::Error, fatal.message);
+        return std::nullopt;
+    }
     con.tracef("Emit() produced output of length: %d.\n", output->size());
     if (mode == util::Mode::Print) {
         con.print(util::format("%s\n", *output));
@@ -147,7 +176,9 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templcontent->data());
         const util::Sources sources(util::SourceFile(definitionfilename, *definition),
                                     util::SourceFile(templatefilename, *templcontent), prefixStart, prefix.res.size());
-        return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con);
+        const std::string key = templateKeyOf(templatefilename);
+        const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *output};
+        return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con, vet::Check(subject));
     }
     if (output->empty()) return std::nullopt;
     if (mode == util::Mode::Check) return checkOutput(*output, srcRoot, run, con);

@@ -17,8 +17,8 @@ util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::
 }
 
 util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
-                           const std::string& definitionfile, const RunContext& run, util::Console& con) {
-    util::Findings findings;
+                           const std::string& definitionfile, const RunContext& run, util::Console& con,
+                           util::Findings findings) {
     util::Status fatal;
     if (run.db != nullptr) fatal = vetDatabase(*run.db, env, templateKey, definitionfile, findings);
     for (const util::Finding& f : findings) {
@@ -30,6 +30,15 @@ util::Status vetDefinition(const model::Envelope& env, const util::Sources& sour
         }
     }
     return fatal;
+}
+
+void vetReport(const RunContext& run, util::Console& con, util::Severity severity, const std::string& text) {
+    con.print(text);
+    switch (severity) {
+        case util::Severity::Error: ++run.vet.errors; break;
+        case util::Severity::Warning: ++run.vet.warnings; break;
+        case util::Severity::Note: ++run.vet.notes; break;
+    }
 }
 
 std::string vetSummary(const RunContext::VetCounts& c) {

@@ -21,10 +21,15 @@ namespace driver {
 util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::string_view templateKey,
                          const std::string& definitionfile, util::Findings& out);
 
-// Reports the findings of one parsed definition on standard output and adds
-// them to run.vet.
+// Reports the findings of one parsed definition (those given, then the
+// server's) on standard output and adds them to run.vet.
 util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
-                           const std::string& definitionfile, const RunContext& run, util::Console& con);
+                           const std::string& definitionfile, const RunContext& run, util::Console& con,
+                           util::Findings findings = {});
+
+// Reports one finding that has no place in a text (a whole file, a whole
+// template), already printed in full, and counts it.
+void vetReport(const RunContext& run, util::Console& con, util::Severity severity, const std::string& text);
 
 // The closing line of -vet: "N errors, N warnings, N notes".
 std::string vetSummary(const RunContext::VetCounts& counts);

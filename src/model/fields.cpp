@@ -64,10 +64,41 @@ const util::RecordType<Import>& importType() {
 
 namespace {
 
+// A map whose look-ups are recorded: what a check learns of the keys a template reads.
+template <class T>
+class RecordedMap final : public util::Composite {
+public:
+    RecordedMap(const std::map<std::string, T>& m, KeyReads& reads) : view_(m), map_(&m), reads_(&reads) {}
+    util::Kind kind() const override { return util::Kind::Map; }
+    std::string typeName() const override { return view_.typeName(); }
+    size_t size() const override { return view_.size(); }
+    util::Value at(size_t i) const override { return view_.at(i); }
+    std::vector<std::string_view> keys() const override {
+        reads_->listed.insert(map_);
+        return view_.keys();
+    }
+    std::optional<util::Value> get(std::string_view key) const override {
+        reads_->record(map_, key);
+        return view_.get(key);
+    }
+    util::Value zero() const override { return view_.zero(); }
+
+private:
+    util::MapView<T> view_;
+    const void* map_;
+    KeyReads* reads_;
+};
+
+template <class T>
+util::Value recorded(const std::map<std::string, T>& m, KeyReads* reads) {
+    if (reads == nullptr) return toValue(m);
+    return util::Value::composite(std::make_shared<RecordedMap<T>>(m, *reads));
+}
+
 // The function's Lookup is the envelope's map once the model is finished.
 util::Value funcLookup(const Func& r) {
     static const LookupMap none;
-    return toValue(r.Lookup != nullptr ? *r.Lookup : none);
+    return recorded(r.Lookup != nullptr ? *r.Lookup : none, r.Reads);
 }
 
 }  // namespace
@@ -92,7 +123,8 @@ const util::RecordType<Func>& funcType() {
          FIELD(Func, NoPayloadRunJavaPSFlag), FIELD(Func, NoPayloadRunWSPSFlag), FIELD(Func, ApplyFlag),
          FIELD(Func, ApplyBody), FIELD(Func, ApplyErrorFlag), FIELD(Func, ApplyError),
          FIELD(Func, GenerateRunCodeFlag), FIELD(Func, GenerateRunJavaCodeFlag), FIELD(Func, GenerateRunWSCodeFlag),
-         FIELD(Func, HasInjectionParamFlag), util::FieldDef<Func>{"Lookup", funcLookup}, FIELD(Func, Flag),
+         FIELD(Func, HasInjectionParamFlag), util::FieldDef<Func>{"Lookup", funcLookup},
+         util::FieldDef<Func>{"Flag", [](const Func& r) { return recorded(r.Flag, r.Reads); }},
          FIELD(Func, Package), FIELD(Func, PackageCompletePath), FIELD(Func, EnvelopeName)},
         {},
         [](const Func& r) { return String(r); }};
@@ -105,8 +137,11 @@ const util::RecordType<Envelope>& envelopeType() {
         {FIELD(Envelope, Name), FIELD(Envelope, Directory), FIELD(Envelope, SrcRootDirectory),
          FIELD(Envelope, Package), FIELD(Envelope, PackageInitCap), FIELD(Envelope, PackageCompletePath),
          FIELD(Envelope, BeanList), FIELD(Envelope, FuncList), FIELD(Envelope, BeanMemberList),
-         FIELD(Envelope, Lookup), FIELD(Envelope, GenerateRunCodeFlag), FIELD(Envelope, GenerateRunWSCodeFlag),
-         FIELD(Envelope, ImportList), FIELD(Envelope, Flag), FIELD(Envelope, PackageFlag),
+         util::FieldDef<Envelope>{"Lookup", [](const Envelope& r) { return recorded(r.Lookup, r.Reads); }},
+         FIELD(Envelope, GenerateRunCodeFlag), FIELD(Envelope, GenerateRunWSCodeFlag),
+         util::FieldDef<Envelope>{"ImportList", [](const Envelope& r) { return recorded(r.ImportList, r.Reads); }},
+         util::FieldDef<Envelope>{"Flag", [](const Envelope& r) { return recorded(r.Flag, r.Reads); }},
+         util::FieldDef<Envelope>{"PackageFlag", [](const Envelope& r) { return recorded(r.PackageFlag, r.Reads); }},
          FIELD(Envelope, PrimitiveReturnTypeSet), FIELD(Envelope, PrimitiveListReturnTypeSet),
          FIELD(Envelope, MapReturnTypeList), FIELD(Envelope, NullTypeSet), FIELD(Envelope, ListOfNullTypeSet),
          FIELD(Envelope, MapOfNullTypeSet), FIELD(Envelope, MapOfListsOfNullTypeSet)},

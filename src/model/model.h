@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,18 @@ struct FuncPositions {
     size_t payload = 0;              // the first byte inside the payload delimiters
     std::vector<size_t> sqlLines;    // each line of PayloadSql
     std::vector<size_t> params;      // each entry of the parameter list, in the order written
+};
+
+// The keys of the maps Flag, PackageFlag, Lookup and ImportList that a
+// template run looked up, recorded when a check asks for it (a run's
+// records point here only then). Maps are told apart by their address.
+struct KeyReads {
+    std::set<std::pair<const void*, std::string>> keys;
+    std::set<const void*> listed;  // maps whose keys were all listed (range, printing)
+    void record(const void* map, std::string_view key) { keys.emplace(map, std::string(key)); }
+    bool read(const void* map, const std::string& key) const {
+        return listed.count(map) > 0 || keys.count({map, key}) > 0;
+    }
 };
 
 struct Bean {
@@ -164,6 +179,7 @@ struct Func {
     Text PackageCompletePath;
     Text EnvelopeName;
     FuncPositions Where;
+    KeyReads* Reads = nullptr;  // where a checked run records the keys of Flag and Lookup it reads
 
     // Gives the record a new, empty Flag map.
     void Init() { Flag.clear(); }
@@ -199,6 +215,7 @@ struct EnvelopeFields {
     TextList ListOfNullTypeSet;
     TextList MapOfNullTypeSet;
     TextList MapOfListsOfNullTypeSet;
+    KeyReads* Reads = nullptr;  // where a checked run records the keys of its maps it reads
 };
 
 struct Envelope : EnvelopeFields {

@@ -120,32 +120,13 @@ std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>&
     for (const std::string& line : sqlsl) {
         std::string swapped;
         swapped.reserve(line.size());
-        // Once a quote has no closing partner, no later literal of that quote can close either.
-        bool unclosed[2] = {false, false};
-        for (size_t i = 0; i < line.size();) {
-            char c = line[i];
-            if (c == '\'' || c == '"') {
-                // A quoted literal: the quote, any one byte but a newline, then up to the same quote.
-                bool& noClose = unclosed[c == '"'];
-                size_t close = npos;
-                if (!noClose && i + 1 < line.size() && line[i + 1] != '\n') {
-                    close = line.find(c, i + 2);
-                    noClose = close == npos;
-                }
-                if (close != npos) {
-                    swapped.append(line, i, close + 1 - i);
-                    i = close + 1;
-                    continue;
-                }
-            } else if (c == '$' && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9') {
-                // A placeholder outside the literals: $ and its digits.
-                swapped += '?';
-                for (++i; i < line.size() && line[i] >= '0' && line[i] <= '9';) ++i;
-                continue;
-            }
-            swapped += c;
-            ++i;
+        size_t from = 0;
+        for (const SqlPlaceholder& p : ScanSqlLine(line).placeholders) {
+            swapped.append(line, from, p.offset - from);
+            swapped += '?';
+            from = p.offset + p.length;
         }
+        swapped.append(line, from);
         out.push_back(std::move(swapped));
     }
     return out;

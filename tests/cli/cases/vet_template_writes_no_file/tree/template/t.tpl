@@ -1,0 +1,2 @@
+«range .FuncList»«.Name»
+«end»
