@@ -32,7 +32,7 @@ std::optional<std::vector<Slot>> resultSlots(const model::Func& f) {
         slots.push_back({f.ReturnsMapFlag || f.ReturnsMapOfListsFlag ? "the map value" : "the result", t});
         return slots;
     }
-    for (const model::BeanMember& m : f.ReturnBean.BeanMemberList) slots.push_back({"member " + m.N, m.T});
+    for (const model::BeanMember& m : f.ReturnBean->BeanMemberList) slots.push_back({"member " + m.N, m.T});
     return slots;
 }
 
@@ -40,7 +40,7 @@ std::optional<std::vector<Slot>> resultSlots(const model::Func& f) {
 std::vector<Slot> paramSlots(const model::Func& f) {
     std::vector<Slot> slots;
     if (f.BatchParamFlag && f.BatchParamType != "injection") {
-        for (const model::BeanMember& m : f.BatchParamBean.BeanMemberList)
+        for (const model::BeanMember& m : f.BatchParamBean->BeanMemberList)
             slots.push_back({"member " + m.N + " of " + f.BatchParamType, m.T});
         return slots;
     }

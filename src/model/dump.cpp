@@ -97,7 +97,7 @@ std::string String(const Func& f) {
         l.addV("BatchParamFlag");
         l.addV("BatchParamName");
         l.addV("BatchParamType");
-        if (!f.BatchParamBean.Name.empty()) l.out += util::format("    BatchParamBean: %v\n", f.BatchParamBean);
+        if (!f.BatchParamBean->Name.empty()) l.out += util::format("    BatchParamBean: %v\n", *f.BatchParamBean);
     }
     if (f.ReturnsVoidFlag) {
         l.addV("ReturnsVoidFlag");
@@ -121,7 +121,7 @@ std::string String(const Func& f) {
             l.addV("ReturnListType");
             l.addV("ReturnListTypeNullType");
         }
-        if (!f.ReturnBean.Name.empty()) l.out += util::format("    ReturnBean: %v\n", f.ReturnBean);
+        if (!f.ReturnBean->Name.empty()) l.out += util::format("    ReturnBean: %v\n", *f.ReturnBean);
     }
     if (!f.PayloadGoFlag && !f.Payload3PFlag) {
         l.addQ("PayloadSql:", "PayloadSql");

@@ -89,13 +89,19 @@ util::Status Func::SetParams(const std::vector<NameType>& params) {
     return std::nullopt;
 }
 
-util::Status Func::PostPopulationProcess(const std::vector<Bean>& beans) {
-    std::map<std::string, Bean> beanMap;
-    for (const Bean& b : beans) beanMap[b.Name] = b;
-    return PostPopulationProcess(beanMap);
+namespace {
+
+BeanIndex indexOf(const std::vector<Bean>& beans) {
+    BeanIndex index;
+    for (const Bean& b : beans) index[b.Name] = &b;
+    return index;
 }
 
-util::Status Func::PostPopulationProcess(const std::map<std::string, Bean>& beanMap) {
+}  // namespace
+
+util::Status Func::PostPopulationProcess(const std::vector<Bean>& beans) { return PostPopulationProcess(indexOf(beans)); }
+
+util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
     Namelc = util::ToLower(Name);
     HasInjectionParamFlag = !InjectionParamList.empty();
 
@@ -118,7 +124,7 @@ util::Status Func::PostPopulationProcess(const std::map<std::string, Bean>& bean
         if (it != beanMap.end())
             BatchParamBean = it->second;
         else if (BatchParamType == "injection")
-            BatchParamBean = Bean{};
+            BatchParamBean = nullptr;
         else
             return util::Error{util::format("Invalid batch param type: %q for func %q", BatchParamType, Name)};
     }
@@ -131,8 +137,7 @@ util::Status Func::PostPopulationProcess(const std::map<std::string, Bean>& bean
 }
 
 util::Status Envelope::PostPopulationProcess() {
-    std::map<std::string, Bean> beanMap;
-    for (const Bean& b : BeanList) beanMap[b.Name] = b;
+    BeanIndex beanMap = indexOf(BeanList);
     for (Func& f : FuncList) {
         if (auto err = f.PostPopulationProcess(beanMap)) {
             if (!err->where) err->where = util::Location{util::TextKind::Input, f.Where.start, "in function " + f.Name};

@@ -113,6 +113,27 @@ struct Import {
     bool IsBlank = false;
 };
 
+// A record a function refers to, owned by the envelope's BeanList (one
+// copy per record, however many functions use it); unset, it reads as an
+// empty record.
+class BeanRef {
+public:
+    BeanRef() = default;
+    BeanRef(const Bean* bean) : bean_(bean) {}
+    const Bean& operator*() const { return bean_ != nullptr ? *bean_ : empty(); }
+    const Bean* operator->() const { return &**this; }
+    const Bean* get() const { return bean_; }
+
+private:
+    static const Bean& empty() {
+        static const Bean none;
+        return none;
+    }
+    const Bean* bean_ = nullptr;
+};
+
+using BeanIndex = std::map<std::string, const Bean*>;
+
 using LookupMap = std::map<std::string, std::string>;
 using FlagMap = std::map<std::string, int64_t>;
 
@@ -129,7 +150,7 @@ struct Func {
     bool BatchParamFlag = false;
     Text BatchParamType;
     Text BatchParamName;
-    Bean BatchParamBean;
+    BeanRef BatchParamBean;
     bool ReturnsVoidFlag = false;
     Text ReturnType;
     bool ReturnTypeIsBuiltinGoType = false;
@@ -139,7 +160,7 @@ struct Func {
     Text ReturnChanType;
     bool ReturnsListFlag = false;
     Text ReturnListType;
-    Bean ReturnBean;
+    BeanRef ReturnBean;
     bool ReturnListTypeNullType = false;
     bool ReturnsMapFlag = false;
     Text ReturnMapKeyType;
@@ -185,10 +206,11 @@ struct Func {
     void Init() { Flag.clear(); }
     // Sorts the parameters into the query, database-id and injection lists.
     util::Status SetParams(const std::vector<NameType>& params);
-    // Completes the function once the whole definition is read.
+    // Completes the function once the whole definition is read. The
+    // function then refers to records of beans, which must outlive it.
     util::Status PostPopulationProcess(const std::vector<Bean>& beans);
     // The same with the records by name (the one declared last for a repeated name).
-    util::Status PostPopulationProcess(const std::map<std::string, Bean>& beanMap);
+    util::Status PostPopulationProcess(const BeanIndex& beanMap);
 };
 
 // The envelope's fields; Envelope adds the operations.
@@ -224,11 +246,12 @@ struct Envelope : EnvelopeFields {
     // Every function's Lookup is the envelope's own map: copies and moves
     // re-point it at the map of the envelope they now belong to.
     Envelope() = default;
-    Envelope(const Envelope& o) : EnvelopeFields(o) { relinkLookup(&o.Lookup); }
+    // Copies also re-point the functions' records at the copy's BeanList.
+    Envelope(const Envelope& o) : EnvelopeFields(o) { relink(o); }
     Envelope(Envelope&& o) noexcept : EnvelopeFields(std::move(o)) { relinkLookup(&o.Lookup); }
     Envelope& operator=(const Envelope& o) {
         EnvelopeFields::operator=(o);
-        relinkLookup(&o.Lookup);
+        relink(o);
         return *this;
     }
     Envelope& operator=(Envelope&& o) noexcept {
@@ -250,6 +273,18 @@ private:
         for (Func& f : FuncList)
             if (f.Lookup == old) f.Lookup = &Lookup;
     }
+    void relink(const Envelope& o) {
+        relinkLookup(&o.Lookup);
+        auto mine = [&](BeanRef& ref) {
+            const Bean* b = ref.get();
+            if (b != nullptr && !o.BeanList.empty() && b >= o.BeanList.data() && b < o.BeanList.data() + o.BeanList.size())
+                ref = &BeanList[static_cast<size_t>(b - o.BeanList.data())];
+        };
+        for (Func& f : FuncList) {
+            mine(f.ReturnBean);
+            mine(f.BatchParamBean);
+        }
+    }
 };
 
 // The records as template values, through their field tables.
@@ -257,6 +292,7 @@ util::Value toValue(const WordSeparator& r);
 util::Value toValue(const NameType& r);
 util::Value toValue(const BeanMember& r);
 util::Value toValue(const Bean& r);
+inline util::Value toValue(const BeanRef& r) { return toValue(*r); }
 util::Value toValue(const MapRt& r);
 util::Value toValue(const Import& r);
 util::Value toValue(const Func& r);

@@ -202,6 +202,16 @@ constexpr Starter kStarters[] = {
 
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// About how many functions the text declares: the word func after a blank.
+// Reserving room for them keeps the large function records from being moved
+// as the list grows; a wrong guess costs only that.
+size_t funcKeywords(std::string_view text) {
+    size_t n = 0;
+    for (size_t at = text.find("func"); at != std::string_view::npos; at = text.find("func", at + 4))
+        if ((at == 0 || kBlank.has(text[at - 1])) && at + 4 < text.size() && kBlank.has(text[at + 4])) ++n;
+    return n;
+}
+
 }  // namespace
 
 namespace {
@@ -224,6 +234,7 @@ util::Result<model::Envelope> Grok(std::string_view text, const std::string& env
     con.tracef("%s\n--- STARTING PARSE LOOP --------------------------------------\n", kDashes);
 
     ReadState state(text);
+    envelope.FuncList.reserve(funcKeywords(text));
     size_t p = 0;
     while (p < text.size()) {
         con.tracef("%s\n", kDashes);

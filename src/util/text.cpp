@@ -26,7 +26,12 @@ std::string_view TrimSpace(std::string_view s) {
         b += n;
     }
     s.remove_prefix(b);
-    // Scan backwards by finding the start of the trailing run of spaces.
+    // ASCII at the end needs no decoding: drop blanks until a plain byte ends the text.
+    while (!s.empty() && static_cast<unsigned char>(s.back()) < 0x80) {
+        if (SpaceAt(s, s.size() - 1) == 0) return s;
+        s.remove_suffix(1);
+    }
+    // Otherwise find the start of the trailing run of spaces, scanning forward.
     size_t end = s.size();
     size_t i = 0, lastNonSpaceEnd = 0;
     while (i < end) {

@@ -9,6 +9,7 @@ namespace {
 
 using model::Bean;
 using model::BeanMember;
+using model::BeanIndex;
 using model::Envelope;
 using model::Func;
 using model::NameType;
@@ -84,9 +85,12 @@ BeanMember member(const char* name, const char* type) {
     return m;
 }
 
-std::map<std::string, Bean> beans(std::initializer_list<const char*> names) {
-    std::map<std::string, Bean> m;
-    for (const char* n : names) m[n] = Bean{n, false, "p", "p", "e", {member("x", "int")}};
+// The records by name. They live as long as the test program, as an
+// envelope's records outlive its functions.
+BeanIndex beans(std::initializer_list<const char*> names) {
+    static std::map<std::string, Bean> known;
+    BeanIndex m;
+    for (const char* n : names) m[n] = &known.try_emplace(n, Bean{n, false, "p", "p", "e", {member("x", "int")}}).first->second;
     return m;
 }
 
@@ -164,7 +168,7 @@ TEST(FuncFinishing, ResultRecordByTheResultKind) {
         Func f = named(c.name);
         c.shape(f);
         ASSERT_FALSE(f.PostPopulationProcess(beans({"Person", "Order"})).has_value()) << c.name;
-        EXPECT_EQ(f.ReturnBean.Name, c.record) << c.name;
+        EXPECT_EQ(f.ReturnBean->Name, c.record) << c.name;
         if (*c.record) {
             // Without the record the function cannot be finished.
             Func g = named(c.name);
@@ -189,11 +193,11 @@ TEST(FuncFinishing, BatchParameter) {
     };
     Func ok = batchFunc("Person", {{"rows", "[]Person"}});
     ASSERT_FALSE(ok.PostPopulationProcess(beans({"Person"})).has_value());
-    EXPECT_EQ(ok.BatchParamBean.Name, "Person");
+    EXPECT_EQ(ok.BatchParamBean->Name, "Person");
 
     Func injected = batchFunc("injection", {{"rows", "[]injection"}});
     ASSERT_FALSE(injected.PostPopulationProcess(beans({})).has_value());
-    EXPECT_EQ(injected.BatchParamBean.Name, "");
+    EXPECT_EQ(injected.BatchParamBean.get(), nullptr);
 
     // The noted failure comes after the rest of the finishing.
     Func both = batchFunc("Person", {{"id", "int"}, {"name", "string"}});
@@ -332,9 +336,13 @@ TEST(EnvelopeFinishing, RecordsByNameTheLastDeclaredWins) {
     Bean second{"Order", false, "p", "p", "e", {member("second", "int")}};
     Envelope e = envelopeOf({returning("a", "[]Order")}, {first, second});
     ASSERT_FALSE(e.PostPopulationProcess().has_value());
-    ASSERT_EQ(e.FuncList[0].ReturnBean.BeanMemberList.size(), 1u);
-    EXPECT_EQ(e.FuncList[0].ReturnBean.BeanMemberList[0].N, "second");
+    ASSERT_EQ(e.FuncList[0].ReturnBean->BeanMemberList.size(), 1u);
+    EXPECT_EQ(e.FuncList[0].ReturnBean->BeanMemberList[0].N, "second");
     EXPECT_EQ(e.BeanList.size(), 2u);
+    // A copy of the envelope refers to its own records.
+    Envelope copy = e;
+    e.BeanList.clear();
+    EXPECT_EQ(copy.FuncList[0].ReturnBean.get(), &copy.BeanList[1]);
 }
 
 TEST(EnvelopeFinishing, FirstFailureStopsTheRest) {
