@@ -127,17 +127,21 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     con.tracef("Src Root Dir: : %q\n", srcRoot);
     con.tracef("Defn Rel Dir: : %q\n", relativeDirectory);
 
-    util::Result<std::string> templcontent = util::ReadFile(templatefilename);
-    if (!templcontent) return Fatal(util::format("Reading template file %s", templatefilename), templcontent.error());
+    std::unique_ptr<emit::Prepared>& templ = run.templates[templatefilename];
+    if (!templ) {
+        util::Result<std::string> templcontent = util::ReadFile(templatefilename);
+        if (!templcontent) return Fatal(util::format("Reading template file %s", templatefilename), templcontent.error());
+        templ = std::make_unique<emit::Prepared>(std::move(*templcontent));
+    }
 
-    const util::Snip prefix = util::DelimitedBytes(*templcontent, kPrefixOpen, kPrefixClose);
+    const util::Snip prefix = util::DelimitedBytes(templ->text(), kPrefixOpen, kPrefixClose);
     std::string joined;
     joined.reserve(prefix.res.size() + definition->size());
     joined.append(prefix.res);
     joined.append(*definition);
     con.tracef("%s\n%s\n%s\n", kDashes, joined, kDashes);
     const util::Sources sources(util::SourceFile(definitionfilename, *definition),
-                                util::SourceFile(templatefilename, *templcontent),
+                                util::SourceFile(templatefilename, templ->text()),
                                 prefix.start < 0 ? 0 : static_cast<size_t>(prefix.start), prefix.res.size());
 
     util::Result<model::Envelope> envelope =
@@ -159,7 +163,7 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         envelope->Reads = &reads;
         for (model::Func& f : envelope->FuncList) f.Reads = &reads;
     }
-    util::Result<std::string> output = emit::Emit(*envelope, *templcontent, definitionfilename);
+    util::Result<std::string> output = emit::Emit(*envelope, *templ, definitionfilename);
     if (!output) {
         util::Error fatal = Fatal("emitting template", output.error(), &sources);
         if (!vetting) return fatal;
@@ -173,9 +177,9 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     }
     if (mode == util::Mode::Vet) {
         // The prefix body the parser read ahead of the definition lies in the template.
-        const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templcontent->data());
+        const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templ->text().data());
         const util::Sources sources(util::SourceFile(definitionfilename, *definition),
-                                    util::SourceFile(templatefilename, *templcontent), prefixStart, prefix.res.size());
+                                    util::SourceFile(templatefilename, templ->text()), prefixStart, prefix.res.size());
         const std::string key = templateKeyOf(templatefilename);
         const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *output};
         return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con, vet::Check(subject));

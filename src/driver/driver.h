@@ -3,10 +3,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "emit/emit.h"
 #include "util/console.h"
 #include "util/result.h"
 #include "util/run_options.h"
@@ -64,6 +66,8 @@ struct RunContext {
         std::size_t errors = 0, warnings = 0, notes = 0;
     };
     mutable VetCounts vet;
+    // Each template file read and parsed once per run, when a definition first needs it.
+    mutable std::map<std::string, std::unique_ptr<emit::Prepared>> templates;
 };
 
 // Takes one definition file from reading to the files written, printing

@@ -18,18 +18,26 @@ util::Error withPlace(std::string message, const util::Error& cause) {
     return err;
 }
 
-}  // namespace
-
-util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ, std::string_view source) {
-    Tables tables;  // what a template registers with a ...Put function lasts for this run only
-    Refusal refusal;
+engine::Options templateOptions() {
     engine::Options options;
     options.leftDelim = "«";
     options.rightDelim = "»";
     options.missingKey = engine::MissingKey::Zero;
     options.allowNewlineInAction = false;
+    return options;
+}
 
-    auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables, refusal), options);
+// The name a prepared template is parsed under. Output never shows the
+// name, only error messages do, and those come from a parse under the
+// envelope's own name.
+constexpr std::string_view kPreparedName = "\x01prepared";
+
+}  // namespace
+
+util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view templ, std::string_view source) {
+    Tables tables;  // what a template registers with a ...Put function lasts for this run only
+    Refusal refusal;
+    auto parsed = engine::Parse(envelope.Name, templ, FuncMap(tables, refusal), templateOptions());
     if (!parsed) return withPlace(util::format("Emit() parsing template, %v\n", parsed.error().message), parsed.error());
 
     std::string output;
@@ -41,6 +49,29 @@ util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view
 
     if (auto err = envelope.TypeValidation(tables.invalidTypeMap()))
         return withPlace(util::format("TypeValidation() %v\n", err->message), *err);
+    return output;
+}
+
+Prepared::Prepared(std::string text)
+    : text_(std::move(text)), tables_(std::make_unique<Tables>()), refusal_(std::make_unique<Refusal>()) {}
+
+util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ, std::string_view source) {
+    if (!templ.parsedOnce_) {
+        templ.parsedOnce_ = true;
+        auto parsed =
+            engine::Parse(kPreparedName, templ.text_, FuncMap(*templ.tables_, *templ.refusal_), templateOptions());
+        if (parsed) templ.parsed_ = std::move(*parsed);
+    }
+    // A template that does not parse, or that defines a template of the
+    // envelope's name (which the top level would otherwise be), and any
+    // failure: the full way, for the exact result and message.
+    auto full = [&] { return Emit(envelope, std::string_view(templ.text_), source); };
+    if (!templ.parsed_ || templ.parsed_->has(envelope.Name)) return full();
+    templ.tables_->reset();
+    templ.refusal_->reason.reset();
+    std::string output;
+    if (templ.parsed_->Execute(output, model::toValue(envelope))) return full();
+    if (envelope.TypeValidation(templ.tables_->invalidTypeMap())) return full();
     return output;
 }
 
