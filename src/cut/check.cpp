@@ -40,7 +40,7 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out) {
 }
 
 util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
-                                                 const std::vector<std::string>& guarded) {
+                                                 const Guard& guarded) {
     util::Result<Sections> out = Split(input, NormaliseBasedir(std::move(basedir)));
     if (!out.ok()) return out.error();
     if (util::Status err = CheckPaths(*out, guarded)) return *err;

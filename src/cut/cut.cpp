@@ -4,7 +4,7 @@
 
 namespace cut {
 
-util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded,
+util::Status Cut(std::string_view input, std::string basedir, const Guard& guarded,
                  util::Console& con) {
     con.tracef("cut.Cut: string of len %d\n", input.size());
     basedir = NormaliseBasedir(std::move(basedir));

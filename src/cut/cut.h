@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "util/console.h"
@@ -38,10 +39,26 @@ std::string NormaliseBasedir(std::string basedir);
 // dropped. Fails on a name holding a NUL byte.
 util::Result<Sections> Split(std::string_view input, std::string_view basedir);
 
-// Refuses, before anything is written, a path that leaves the current
-// directory or that would replace one of the files in guarded (the
-// definition files and templates of the run).
-util::Status CheckPaths(const Sections& out, const std::vector<std::string>& guarded);
+// The files of a run that no generated file may replace (its definition
+// files and templates) and the directory it may write below, resolved on
+// the first check and kept for the rest: a run of many definition files
+// resolves each path once. Not for two threads at once.
+class Guard {
+public:
+    Guard() = default;
+    Guard(std::vector<std::string> guarded) : guarded_(std::move(guarded)) {}
+    // Refuses, before anything is written, a path that leaves the current
+    // directory or that would replace one of the guarded files.
+    util::Status Check(const Sections& out) const;
+
+private:
+    std::vector<std::string> guarded_;
+    mutable bool resolved_ = false;
+    mutable std::string root_;
+    mutable std::unordered_set<std::string> inputs_;
+};
+
+inline util::Status CheckPaths(const Sections& out, const Guard& guard) { return guard.Check(out); }
 
 // Writes each file atomically (a temporary file beside it, then a rename;
 // a link at the path is replaced, a replaced file keeps its permission
@@ -67,7 +84,7 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out);
 // What Cut would do, with Check in place of Commit: the output's files
 // compared with the disk, and nothing written.
 util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
-                                                 const std::vector<std::string>& guarded);
+                                                 const Guard& guarded);
 
 // A unified diff from oldText to newText, headed "--- oldLabel" and
 // "+++ newLabel", with three lines of context; empty when the texts are equal.
@@ -75,7 +92,7 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
                         std::string_view newLabel);
 
 // Split, CheckPaths and Commit, with the trace lines of a whole cut.
-util::Status Cut(std::string_view input, std::string basedir, const std::vector<std::string>& guarded,
+util::Status Cut(std::string_view input, std::string basedir, const Guard& guarded,
                  util::Console& con);
 
 }  // namespace cut

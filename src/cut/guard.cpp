@@ -58,17 +58,20 @@ bool within(const std::string& path, const std::string& root) {
 
 }  // namespace
 
-util::Status CheckPaths(const Sections& out, const std::vector<std::string>& guarded) {
+util::Status Guard::Check(const Sections& out) const {
     if (out.sections.empty()) return std::nullopt;
-    const std::string root = realPath(".");
-    if (root.empty()) return util::Error{util::format("getcwd: %s", util::ErrnoText(errno))};
-
-    // Both the path as read and the file it leads to: replacing either loses the source.
-    std::unordered_set<std::string> inputs;
-    for (const std::string& g : guarded) {
-        inputs.insert(resolveParents(g, root));
-        if (std::string target = realPath(g); !target.empty()) inputs.insert(std::move(target));
+    if (!resolved_) {
+        root_ = realPath(".");
+        if (root_.empty()) return util::Error{util::format("getcwd: %s", util::ErrnoText(errno))};
+        // Both the path as read and the file it leads to: replacing either loses the source.
+        for (const std::string& g : guarded_) {
+            inputs_.insert(resolveParents(g, root_));
+            if (std::string target = realPath(g); !target.empty()) inputs_.insert(std::move(target));
+        }
+        resolved_ = true;
     }
+    const std::string& root = root_;
+    const std::unordered_set<std::string>& inputs = inputs_;
 
     for (const Section& s : out.sections) {
         const std::string target = resolveParents(s.path, root);

@@ -271,8 +271,9 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
     con.tracef("\nHave these templates:\n%v\n", run.templatemap);
 
     // Generated files never replace what the run reads.
-    run.inputs = definitionfilenamelist;
-    run.inputs.insert(run.inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
+    std::vector<std::string> inputs = definitionfilenamelist;
+    inputs.insert(inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
+    run.inputs = cut::Guard(std::move(inputs));
     for (const std::string& definitionfilename : definitionfilenamelist) {
         util::Status err = handleDefinitionFile(definitionfilename, run, con);
         staleFiles = run.staleFiles;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cut/cut.h"
 #include "emit/emit.h"
 #include "util/console.h"
 #include "util/result.h"
@@ -55,7 +56,7 @@ struct RunContext {
     util::RunOptions options;
     TemplateMap templatemap;
     std::string srcRootDirectory;  // as found or given, not yet normalised
-    std::vector<std::string> inputs;  // the files of the run, which no generated file may replace
+    cut::Guard inputs;  // the files of the run, which no generated file may replace
     // -check: how many generated files differ from the disk so far. The
     // count of a run, not of its settings, hence mutable.
     mutable std::size_t staleFiles = 0;

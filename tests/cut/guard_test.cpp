@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 class GuardTest : public ScratchDirTest {
 protected:
-    util::Status check(const std::string& path, const std::vector<std::string>& guarded = {}) {
+    util::Status check(const std::string& path, const cut::Guard& guarded = {}) {
         cut::Sections out;
         out.sections.push_back({"src/ok.go", "x\n"});
         out.sections.push_back({path, "y\n"});
@@ -57,7 +57,8 @@ TEST_F(GuardTest, FilesOfTheRunAreNeverReplaced) {
     write("template/se.tpl", "t");
     write("defs/y-se.cvd", "package y\n");
     fs::create_symlink("../../defs/y-se.cvd", "src/pkg/y-se.cvd");
-    const std::vector<std::string> guarded = {"src/pkg/x-se.cvd", "template/se.tpl", "src//pkg/y-se.cvd"};
+    // One guard for the whole run, as the driver keeps it: resolved once, it holds for every cut.
+    const cut::Guard guarded({"src/pkg/x-se.cvd", "template/se.tpl", "src//pkg/y-se.cvd"});
     for (std::string path : {"src/pkg/x-se.cvd", "./src//pkg/../pkg/x-se.cvd", "template/se.tpl",
                              "src/pkg/y-se.cvd", "defs/y-se.cvd"}) {
         util::Status err = check(path, guarded);
