@@ -21,9 +21,9 @@ struct Error {
     std::optional<Location> where;
 };
 
-// Either a value or an Error.
+// Either a value or an Error. Must be looked at: a dropped error is a bug.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : v_(std::move(value)) {}
     Result(Error error) : v_(std::move(error)) {}
@@ -46,7 +46,12 @@ private:
     std::variant<T, Error> v_;
 };
 
-// An operation that yields nothing but may fail: empty means success.
-using Status = std::optional<Error>;
+// An operation that yields nothing but may fail: empty means success. Must
+// be looked at, like Result.
+class [[nodiscard]] Status : public std::optional<Error> {
+public:
+    using std::optional<Error>::optional;
+    Status(std::optional<Error> e) : std::optional<Error>(std::move(e)) {}
+};
 
 }  // namespace util
