@@ -7,7 +7,7 @@
 # gq and jt it also builds and runs the generated programs; for ws it
 # type-checks the TypeScript text, for jt it compiles and runs the Java code.
 #
-#   tests/generated/run.sh CVDGEN [KEY...]      KEY: se, s, gq, ws or jt (default: all)
+#   tests/generated/run.sh CVDGEN [KEY...]      KEY: se, s, gq, ws or jt (default: all of templates/builtin.txt)
 #   UPDATE_GOLDEN=1 tests/generated/run.sh CVDGEN   rewrites the golden files
 #
 # Layout per KEY: KEY/project/ is a project tree (definition files and the
@@ -29,11 +29,11 @@ set -uo pipefail
 cvdgen=$(realpath "$1") || exit 2
 [[ -x "$cvdgen" ]] || { echo "$0: $1 is not an executable" >&2; exit 2; }
 shift
-keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(se s gq ws jt)
-
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+
+keys=("$@")
+[[ ${#keys[@]} -gt 0 ]] || mapfile -t keys < <(awk '!/^#/ && NF { print $1 }' "$root/templates/builtin.txt")
 
 tmp=$(mktemp -d)
 chmod 755 "$tmp"
