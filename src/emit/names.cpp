@@ -2,31 +2,14 @@
 
 #include <cstddef>
 
+#include "util/text.h"
 #include "util/utf8.h"
 
 namespace emit {
 namespace {
 
-bool isUnicodeSpace(char32_t c) {
-    switch (c) {
-        case '\t': case '\n': case '\v': case '\f': case '\r': case ' ':
-        case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
-        case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
-// A line of white space only; an invalid byte (read as U+FFFD) is none.
-bool isBlankLine(std::string_view line) {
-    while (!line.empty()) {
-        const util::utf8::Decoded d = util::utf8::decode(line);
-        if (!isUnicodeSpace(d.rune)) return false;
-        line.remove_prefix(d.width);
-    }
-    return true;
-}
+// A line of white space only; an invalid byte is none.
+bool isBlankLine(std::string_view line) { return util::TrimSpace(line).empty(); }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
