@@ -34,18 +34,27 @@ struct Json {
     double f = 0;   // other numbers
     std::string s;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;  // in the order written
+    struct Member;                // a pair would need Json complete, which clang insists on
+    std::vector<Member> members;  // in the order written
 
-    const Json* find(std::string_view key) const {
-        for (const auto& [k, v] : members)
-            if (k == key) return &v;
-        return nullptr;
-    }
-    const Json& at(std::string_view key) const {
-        if (const Json* v = find(key)) return *v;
-        throw std::runtime_error("JSON object without \"" + std::string(key) + "\"");
-    }
+    const Json* find(std::string_view key) const;
+    const Json& at(std::string_view key) const;
 };
+
+struct Json::Member {
+    std::string key;
+    Json value;
+};
+
+inline const Json* Json::find(std::string_view key) const {
+    for (const auto& [k, v] : members)
+        if (k == key) return &v;
+    return nullptr;
+}
+inline const Json& Json::at(std::string_view key) const {
+    if (const Json* v = find(key)) return *v;
+    throw std::runtime_error("JSON object without \"" + std::string(key) + "\"");
+}
 
 // Reads one JSON value; malformed text throws, which fails the test that
 // reads it.
@@ -97,7 +106,7 @@ private:
                 space();
                 std::string key = string();
                 expect(':');
-                v.members.emplace_back(std::move(key), value());
+                v.members.push_back({std::move(key), value()});
                 space();
             } while (p_ < s_.size() && s_[p_] == ',' && ++p_);
             expect('}');
