@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--bench" ]]; then
   packages+=(linux-perf)
 fi
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(golang-go golang-github-lib-pq-dev postgresql libbenchmark-dev
+  packages+=(clang libclang-rt-14-dev golang-go golang-github-lib-pq-dev postgresql libbenchmark-dev
     node-typescript default-jdk-headless libspring-core-java libspring-beans-java
     libspring-context-java libspring-jdbc-java libpostgresql-jdbc-java
     dpkg-dev file patch)

@@ -1,0 +1,53 @@
+// The whole run of one definition file short of writing: prefix block,
+// parse, emit, cut into sections and the path checks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cut/cut.h"
+#include "emit/emit.h"
+#include "model/model.h"
+#include "parse/parse.h"
+#include "templates/catalogue.h"
+#include "util/scan.h"
+
+namespace {
+
+// Between a template of its own and the definition in an input that brings one.
+constexpr std::string_view kSeparator = "\n%%%%\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::vector<std::string> builtins = [] {
+        std::vector<std::string> texts;
+        for (const templates::Entry& e : templates::Catalogue()) texts.push_back(*templates::GetTemplateByName(e.name));
+        return texts;
+    }();
+    if (size == 0) return 0;
+    // The first byte picks a built-in template, or says the input brings its own.
+    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view templ, definition = rest;
+    if (data[0] < builtins.size()) {
+        templ = builtins[data[0]];
+    } else {
+        size_t sep = rest.find(kSeparator);
+        if (sep == std::string_view::npos) return 0;
+        templ = rest.substr(0, sep);
+        definition = rest.substr(sep + kSeparator.size());
+    }
+
+    const util::Snip prefix = util::DelimitedBytes(templ, "\xC2\xAB/*prefix", "*/\xC2\xBB");
+    std::string joined(prefix.res);
+    joined.append(definition);
+    util::Result<model::Envelope> envelope = parse::Grok(joined, "fuzz", "pkg/", "src/", false);
+    if (!envelope.ok()) return 0;
+    util::Result<std::string> output = emit::Emit(*envelope, templ);
+    if (!output.ok()) return 0;
+    util::Result<cut::Sections> sections = cut::Split(*output, "src/");
+    if (!sections.ok()) return 0;
+    (void)cut::CheckPaths(*sections, {"src/pkg/fuzz-se.cvd", "template/se.tpl"});
+    return 0;
+}
