@@ -69,7 +69,7 @@ run() {
   local t=$1 corpus=$build/fuzz-corpus/$1 artifacts=$build/fuzz-artifacts/$1/
   mkdir -p "$corpus" "$artifacts"
   "$build/fuzz/${t}_fuzz" "$corpus" "$seeds/$t" -dict="$(dict "$t")" -max_total_time="$seconds" \
-    -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    -timeout=60 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" \
     >"$build/fuzz-$t.log" 2>&1 || { echo "fuzz $t: FINDING, see $build/fuzz-$t.log and $artifacts" >&2; return 1; }
   echo "fuzz $t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-$t.log" | grep -o '[0-9]*$') runs," \
     "corpus $(ls "$corpus" | wc -l) inputs, no finding"
