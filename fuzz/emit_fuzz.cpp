@@ -8,6 +8,7 @@
 #include "emit/emit.h"
 #include "model/model.h"
 #include "parse/parse.h"
+#include "util/console.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ func Count() int
 
 const model::Envelope& fixedModel() {
     static const model::Envelope envelope = [] {
-        util::Result<model::Envelope> e = parse::Grok(kDefinition, "orders", "shop/", "src/", false);
+        util::StringConsole con;
+        util::Result<model::Envelope> e = parse::Grok(kDefinition, "orders", "shop/", "src/", con);
         if (!e.ok()) {
             std::fprintf(stderr, "fixed model does not parse: %s\n", e.error().message.c_str());
             std::abort();

@@ -10,6 +10,7 @@
 #include "emit/emit.h"
 #include "model/model.h"
 #include "parse/parse.h"
+#include "util/console.h"
 #include "templates/catalogue.h"
 #include "util/scan.h"
 
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const util::Snip prefix = util::DelimitedBytes(templ, "\xC2\xAB/*prefix", "*/\xC2\xBB");
     std::string joined(prefix.res);
     joined.append(definition);
-    util::Result<model::Envelope> envelope = parse::Grok(joined, "fuzz", "pkg/", "src/", false);
+    util::StringConsole con;
+    util::Result<model::Envelope> envelope = parse::Grok(joined, "fuzz", "pkg/", "src/", con);
     if (!envelope.ok()) return 0;
     util::Result<std::string> output = emit::Emit(*envelope, templ);
     if (!output.ok()) return 0;
