@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!output.ok()) return 0;
     util::Result<cut::Sections> sections = cut::Split(*output, "src/");
     if (!sections.ok()) return 0;
-    (void)cut::CheckPaths(*sections, {"src/pkg/fuzz-se.cvd", "template/se.tpl"});
+    static const cut::Guard guard(std::vector<std::string>{"src/pkg/fuzz-se.cvd", "template/se.tpl"});
+    (void)cut::CheckPaths(*sections, guard);
     return 0;
 }
