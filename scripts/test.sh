@@ -4,7 +4,9 @@
 # the benchmarks at their smoke size,
 # the Debian package (built, unpacked and run on the demo), the README's
 # walk-through, the SQL checks and the generated-code tests against private
-# PostgreSQL servers.
+# PostgreSQL servers; then, built with clang under AddressSanitizer and UBSan,
+# the unit tests and command-line fixtures again and a short run of each fuzz
+# target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -17,4 +19,7 @@ tests/dbcheck/run.sh build
 if [[ -x tests/generated/run.sh ]]; then
   tests/generated/run.sh "$PWD/build/cvdgen"
 fi
+BUILD=build-asan CVD_TESTS=ON fuzz/run.sh 0
+ctest --test-dir build-asan --output-on-failure -j2
+BUILD=build-asan CVD_TESTS=ON fuzz/run.sh -j 15
 echo "All tests passed."
