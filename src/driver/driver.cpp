@@ -153,7 +153,8 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         return std::nullopt;
     }
     if (mode == util::Mode::Dump) {
-        con.print(util::format("%s\n", model::String(*envelope)));
+        model::WriteDump(*envelope, [&con](std::string_view piece) { con.print(piece); });
+        con.print("\n");
         return std::nullopt;
     }
 
@@ -172,7 +173,8 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     }
     con.tracef("Emit() produced output of length: %d.\n", output->size());
     if (mode == util::Mode::Print) {
-        con.print(util::format("%s\n", *output));
+        con.print(*output);
+        con.print("\n");
         return std::nullopt;
     }
     if (mode == util::Mode::Vet) {

@@ -170,7 +170,22 @@ std::string String(const Func& f) {
     return l.out;
 }
 
-std::string String(const Envelope& e) {
+namespace {
+
+// A list as %v prints it ("[a b c]"), one element at a time.
+template <class T>
+void writeList(const DumpWriter& write, const std::vector<T>& list) {
+    write("[");
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i) write(" ");
+        write(util::format("%v", list[i]));
+    }
+    write("]\n");
+}
+
+}  // namespace
+
+void WriteDump(const Envelope& e, const DumpWriter& write) {
     std::string out = headline("Envelope");
     out += util::format("Name                 : %q\n", e.Name);
     out += util::format("Package              : %q\n", e.Package);
@@ -180,18 +195,27 @@ std::string String(const Envelope& e) {
     out += util::format("SrcRootDirectory     : %q\n", e.SrcRootDirectory);
     out += util::format("GenerateRunCodeFlag  : %v\n", e.GenerateRunCodeFlag);
     out += util::format("GenerateRunWSCodeFlag: %v\n", e.GenerateRunWSCodeFlag);
-    out += headline("Envelope.Lookup") + prettyMap(e.Lookup, "%-24s -> %s\n");
-    out += headline("Envelope.PackageFlag") + prettyMap(e.PackageFlag, "%-24s -> %v\n");
-    out += headline("Envelope.Flag") + prettyMap(e.Flag, "%-24s -> %v\n");
-    out += headline("Envelope.ImportList") + prettyMap(e.ImportList, "%-24s -> %v\n");
-    out += headline("Envelope.PrimitiveReturnTypeSet") + util::format("%v\n", joined(e.PrimitiveReturnTypeSet));
-    out += headline("Envelope.PrimitiveListReturnTypeSet") +
-           util::format("%v\n", joined(e.PrimitiveListReturnTypeSet));
-    out += headline("Envelope.MapReturnTypeList") + util::format("%v\n", e.MapReturnTypeList);
-    out += headline("Envelope.NullTypeSet") + util::format("%v\n", joined(e.NullTypeSet));
-    out += headline("Envelope.ListOfNullTypeSet") + util::format("%v\n", joined(e.ListOfNullTypeSet));
-    out += headline("Envelope.BeanList") + util::format("%v\n", e.BeanList);
-    out += headline("Envelope.FuncList") + util::format("%v\n", e.FuncList);
+    write(out);
+    write(headline("Envelope.Lookup") + prettyMap(e.Lookup, "%-24s -> %s\n"));
+    write(headline("Envelope.PackageFlag") + prettyMap(e.PackageFlag, "%-24s -> %v\n"));
+    write(headline("Envelope.Flag") + prettyMap(e.Flag, "%-24s -> %v\n"));
+    write(headline("Envelope.ImportList") + prettyMap(e.ImportList, "%-24s -> %v\n"));
+    write(headline("Envelope.PrimitiveReturnTypeSet") + util::format("%v\n", joined(e.PrimitiveReturnTypeSet)));
+    write(headline("Envelope.PrimitiveListReturnTypeSet") +
+          util::format("%v\n", joined(e.PrimitiveListReturnTypeSet)));
+    write(headline("Envelope.MapReturnTypeList"));
+    writeList(write, e.MapReturnTypeList);
+    write(headline("Envelope.NullTypeSet") + util::format("%v\n", joined(e.NullTypeSet)));
+    write(headline("Envelope.ListOfNullTypeSet") + util::format("%v\n", joined(e.ListOfNullTypeSet)));
+    write(headline("Envelope.BeanList"));
+    writeList(write, e.BeanList);
+    write(headline("Envelope.FuncList"));
+    writeList(write, e.FuncList);
+}
+
+std::string String(const Envelope& e) {
+    std::string out;
+    WriteDump(e, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 

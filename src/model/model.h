@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -304,6 +305,10 @@ std::string String(const MapRt& r);
 std::string String(const Bean& r);
 std::string String(const Func& r);
 std::string String(const Envelope& r);
+// The dump of String(Envelope), handed to `write` piece by piece as it is
+// made, so that a large model is never held as text whole.
+using DumpWriter = std::function<void(std::string_view)>;
+void WriteDump(const Envelope& e, const DumpWriter& write);
 
 // The envelope as JSON: every field in declaration order, map keys sorted.
 std::string ToJson(const Envelope& r);
