@@ -19,7 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "generator of database-access source code 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # dpkg-shlibdeps derives the runtime dependencies from the libraries the
-# program links (libstdc++6, libc6; libre2-9 only while code uses RE2), with
+# program links (libstdc++6, libc6, libpq5), with
 # the build machine's versions.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)

@@ -7,7 +7,7 @@
 # Safe to run again.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libre2-dev libgtest-dev libpq-dev libdtl-dev)
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libpq-dev libdtl-dev)
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
   packages+=(libbenchmark-dev hyperfine gnuplot-nox time)
 fi
