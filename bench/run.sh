@@ -104,9 +104,10 @@ imports_ratio=$(awk -v a="$(parse_cpu BM_GrokImports/10000)" -v b="$(parse_cpu B
 inject_ratio=$(awk -v a="$(parse_cpu BM_GrokInjection/10000)" -v b="$(parse_cpu BM_GrokInjection/40000)" 'BEGIN { if (a > 0) printf "%.2f", b / a; else print "-" }')
 
 # The engine against Go's text/template, when the reference program is there.
+# It runs the engine benchmark of build/, which CVDGEN does not change.
 engine_rows=""
 if [[ -x bench/goref/run.sh ]]; then
-  engine_rows=$(bench/goref/run.sh "$cvd" $((smoke ? 100 : 10000)) || echo "| 4. Engine | ≥ 4× Go | the comparison failed | no |")
+  engine_rows=$(bench/goref/run.sh "$root/build/cvdgen" $((smoke ? 100 : 10000)) || echo "| 4. Engine | ≥ 4× Go | the comparison failed | no |")
 fi
 
 echo "== plot"
