@@ -65,12 +65,14 @@ std::string String(const MapRt& r) {
         "ReturnedBy:%s  KeyType:%v  ValueType:%s  IsPrimitiveValueType:%v\n\tReturnsMapOfListsFlag:%v\t"
         "IsValueTypeNullType:%v\tEnvelopeName:%s\n\tPackage:%s\tPackageCompletePath:%s\n",
         r.ReturnedBy, r.KeyType, r.ValueType, r.IsPrimitiveValueType, r.ReturnsMapOfListsFlag,
-        r.IsValueTypeNullType, r.EnvelopeName, r.Package, r.PackageCompletePath);
+        r.IsValueTypeNullType, PlacementOf(r.Place).EnvelopeName, PlacementOf(r.Place).Package,
+        PlacementOf(r.Place).PackageCompletePath);
 }
 
 std::string String(const Bean& r) {
     std::string out = util::format("Name:%s IsPlainBeanFlag:%v EnvelopeName:%s Package:%s PackageCompletePath:%s\n",
-                                   r.Name, r.IsPlainBeanFlag, r.EnvelopeName, r.Package, r.PackageCompletePath);
+                                   r.Name, r.IsPlainBeanFlag, PlacementOf(r.Place).EnvelopeName,
+                                   PlacementOf(r.Place).Package, PlacementOf(r.Place).PackageCompletePath);
     for (const auto& m : r.BeanMemberList) {
         out += util::format("    Member{ N:%-15s Nlc:%-15s T:%-10s S:%2q P:%-5v I0:%d I1:%d I2:%d NullType:%v ", m.N,
                             m.Nlc, m.T, m.S, m.P, m.I0, m.I1, m.I2, m.NullType);

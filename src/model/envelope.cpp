@@ -28,6 +28,7 @@ void Envelope::Init(const Text& name, const Text& relativeDirectory, const Text&
     if (!PackageInitCap.empty() && PackageInitCap[0] >= 'a' && PackageInitCap[0] <= 'z')
         PackageInitCap[0] = static_cast<char>(PackageInitCap[0] - 'a' + 'A');
 
+    Current = nullptr;
     BeanList.clear();
     FuncList.clear();
     Lookup.clear();
@@ -41,6 +42,13 @@ void Envelope::Init(const Text& name, const Text& relativeDirectory, const Text&
     MapReturnTypeList.clear();
     NullTypeSet.clear();
     ListOfNullTypeSet.clear();
+}
+
+PlacementRef Envelope::CurrentPlacement() {
+    if (Current == nullptr || Current->Package != Package || Current->PackageCompletePath != PackageCompletePath ||
+        Current->EnvelopeName != Name)
+        Current = MakePlacement(Package, PackageCompletePath, Name);
+    return Current;
 }
 
 void Envelope::AddBean(Bean b) {

@@ -3,12 +3,19 @@
 #include "model/fields.h"
 
 #include "util/json.h"
+#include "util/sqlscan.h"
 
 namespace model {
 
 using util::toValue;
 
 #define FIELD(R, name) util::FieldDef<R>{#name, [](const R& r) { return toValue(r.name); }}
+// The three fields a record reads from its shared placement.
+#define PLACEMENT(R)                                                                                     \
+    util::FieldDef<R>{"Package", [](const R& r) { return toValue(PlacementOf(r.Place).Package); }},      \
+        util::FieldDef<R>{"PackageCompletePath",                                                         \
+                          [](const R& r) { return toValue(PlacementOf(r.Place).PackageCompletePath); }}, \
+        util::FieldDef<R>{"EnvelopeName", [](const R& r) { return toValue(PlacementOf(r.Place).EnvelopeName); }}
 
 const util::RecordType<WordSeparator>& wordSeparatorType() {
     static const util::RecordType<WordSeparator> t{"model.WordSeparator",
@@ -38,8 +45,7 @@ const util::RecordType<BeanMember>& beanMemberType() {
 const util::RecordType<Bean>& beanType() {
     static const util::RecordType<Bean> t{
         "model.Bean",
-        {FIELD(Bean, Name), FIELD(Bean, IsPlainBeanFlag), FIELD(Bean, Package), FIELD(Bean, PackageCompletePath),
-         FIELD(Bean, EnvelopeName), FIELD(Bean, BeanMemberList)},
+        {FIELD(Bean, Name), FIELD(Bean, IsPlainBeanFlag), PLACEMENT(Bean), FIELD(Bean, BeanMemberList)},
         {},
         [](const Bean& r) { return String(r); }};
     return t;
@@ -49,8 +55,7 @@ const util::RecordType<MapRt>& mapRtType() {
     static const util::RecordType<MapRt> t{
         "model.MapRt",
         {FIELD(MapRt, ReturnedBy), FIELD(MapRt, KeyType), FIELD(MapRt, ValueType), FIELD(MapRt, IsPrimitiveValueType),
-         FIELD(MapRt, ReturnsMapOfListsFlag), FIELD(MapRt, IsValueTypeNullType), FIELD(MapRt, Package),
-         FIELD(MapRt, PackageCompletePath), FIELD(MapRt, EnvelopeName)},
+         FIELD(MapRt, ReturnsMapOfListsFlag), FIELD(MapRt, IsValueTypeNullType), PLACEMENT(MapRt)},
         {},
         [](const MapRt& r) { return String(r); }};
     return t;
@@ -95,6 +100,68 @@ util::Value recorded(const std::map<std::string, T>& m, KeyReads* reads) {
     return util::Value::composite(std::make_shared<RecordedMap<T>>(m, *reads));
 }
 
+// A list computed from a list of the model, element by element, when read.
+template <class T>
+class MappedList final : public util::Composite {
+public:
+    MappedList(const std::vector<T>& v, std::string_view typeName, util::Value (*element)(const T&))
+        : v_(v), typeName_(typeName), element_(element) {}
+    util::Kind kind() const override { return util::Kind::List; }
+    std::string typeName() const override { return std::string(typeName_); }
+    size_t size() const override { return v_.size(); }
+    util::Value at(size_t i) const override { return element_(v_[i]); }
+
+private:
+    const std::vector<T>& v_;
+    std::string_view typeName_;
+    util::Value (*element_)(const T&);
+};
+
+template <class T>
+util::Value mapped(const std::vector<T>& v, std::string_view typeName, util::Value (*element)(const T&)) {
+    return util::Value::composite(std::make_shared<MappedList<T>>(v, typeName, element));
+}
+
+// A parameter whose name reads with its first letter upper-cased.
+class InitCapParam final : public util::Composite {
+public:
+    explicit InitCapParam(const NameType& r) : r_(r) {}
+    util::Kind kind() const override { return util::Kind::Record; }
+    std::string typeName() const override { return NameType::kTypeName; }
+    const std::vector<std::string_view>& fieldNames() const override {
+        static const std::vector<std::string_view> names = nameTypeType().names();
+        return names;
+    }
+    util::Value fieldAt(size_t i) const override {
+        if (i > 0) return nameTypeType().fields[i].get(r_);  // the name is the first field
+        if (r_.N.empty() || r_.N[0] < 'a' || r_.N[0] > 'z') return util::Value::view(r_.N);
+        std::string n = r_.N;
+        n[0] = static_cast<char>(n[0] - 'a' + 'A');
+        return util::Value::text(std::move(n));
+    }
+    std::optional<util::Value> field(std::string_view name) const override {
+        const auto& fields = nameTypeType().fields;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name == name) return fieldAt(i);
+        return std::nullopt;
+    }
+
+private:
+    const NameType& r_;
+};
+
+util::Value initCapList(const std::vector<NameType>& list) {
+    return mapped<NameType>(list, "[]model.NameType", [](const NameType& nt) {
+        return util::Value::composite(std::make_shared<InitCapParam>(nt));
+    });
+}
+
+// An SQL line as the Java templates read it: placeholders as "?".
+util::Value javaLine(const Text& line) {
+    if (line.find('$') == std::string::npos) return util::Value::view(line);
+    return util::Value::text(util::WithQuestionMarks(line));
+}
+
 // The function's Lookup is the envelope's map once the model is finished.
 util::Value funcLookup(const Func& r) {
     static const LookupMap none;
@@ -106,8 +173,12 @@ util::Value funcLookup(const Func& r) {
 const util::RecordType<Func>& funcType() {
     static const util::RecordType<Func> t{
         "model.Func",
-        {FIELD(Func, Name), FIELD(Func, Namelc), FIELD(Func, AllParamList), FIELD(Func, AllParamInitCapList),
-         FIELD(Func, QueryParamList), FIELD(Func, QueryParamInitCapList), FIELD(Func, DbidParamList),
+        {FIELD(Func, Name), util::FieldDef<Func>{"Namelc", [](const Func& r) { return util::Value::text(r.Namelc()); }},
+         FIELD(Func, AllParamList),
+         util::FieldDef<Func>{"AllParamInitCapList", [](const Func& r) { return initCapList(r.AllParamList); }},
+         FIELD(Func, QueryParamList),
+         util::FieldDef<Func>{"QueryParamInitCapList", [](const Func& r) { return initCapList(r.QueryParamList); }},
+         FIELD(Func, DbidParamList),
          FIELD(Func, InjectionParamList), FIELD(Func, BatchParamFlag), FIELD(Func, BatchParamType),
          FIELD(Func, BatchParamName), FIELD(Func, BatchParamBean), FIELD(Func, ReturnsVoidFlag),
          FIELD(Func, ReturnType), FIELD(Func, ReturnTypeIsBuiltinGoType), FIELD(Func, ReturnsBlobFlag),
@@ -115,7 +186,8 @@ const util::RecordType<Func>& funcType() {
          FIELD(Func, ReturnsListFlag), FIELD(Func, ReturnListType), FIELD(Func, ReturnBean),
          FIELD(Func, ReturnListTypeNullType), FIELD(Func, ReturnsMapFlag), FIELD(Func, ReturnMapKeyType),
          FIELD(Func, ReturnMapValueType), FIELD(Func, ReturnMapValueTypeNullType), FIELD(Func, ReturnsMapOfListsFlag),
-         FIELD(Func, PayloadSql), FIELD(Func, PayloadSqlInjected), FIELD(Func, PayloadSqlJava),
+         FIELD(Func, PayloadSql), FIELD(Func, PayloadSqlInjected),
+         util::FieldDef<Func>{"PayloadSqlJava", [](const Func& r) { return mapped<Text>(r.PayloadSql, "[]string", javaLine); }},
          FIELD(Func, PayloadSqlJavaInjected), FIELD(Func, PayloadGoFlag), FIELD(Func, PayloadGo),
          FIELD(Func, Payload3PFlag), FIELD(Func, Payload3P), FIELD(Func, Payload3PSplit), FIELD(Func, PayloadRun),
          FIELD(Func, PayloadRunPS), FIELD(Func, PayloadRunJava), FIELD(Func, PayloadRunJavaPS),
@@ -125,7 +197,7 @@ const util::RecordType<Func>& funcType() {
          FIELD(Func, GenerateRunCodeFlag), FIELD(Func, GenerateRunJavaCodeFlag), FIELD(Func, GenerateRunWSCodeFlag),
          FIELD(Func, HasInjectionParamFlag), util::FieldDef<Func>{"Lookup", funcLookup},
          util::FieldDef<Func>{"Flag", [](const Func& r) { return recorded(r.Flag, r.Reads); }},
-         FIELD(Func, Package), FIELD(Func, PackageCompletePath), FIELD(Func, EnvelopeName)},
+         PLACEMENT(Func)},
         {},
         [](const Func& r) { return String(r); }};
     return t;
@@ -152,6 +224,7 @@ const util::RecordType<Envelope>& envelopeType() {
 }
 
 #undef FIELD
+#undef PLACEMENT
 
 util::Value toValue(const WordSeparator& r) { return util::recordValue(r, wordSeparatorType()); }
 util::Value toValue(const NameType& r) { return util::recordValue(r, nameTypeType()); }

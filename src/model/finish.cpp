@@ -5,6 +5,7 @@
 
 #include "model/model.h"
 #include "util/format.h"
+#include "util/sqlscan.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -23,12 +24,6 @@ void setCommaSep(std::vector<NameType>& list) {
 std::string initCap(std::string s) {
     if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
     return s;
-}
-
-std::vector<NameType> initCapList(const std::vector<NameType>& list) {
-    std::vector<NameType> out = list;
-    for (auto& nt : out) nt.N = initCap(nt.N);
-    return out;
 }
 
 NameType withType(const NameType& nt, const char* type) { return {nt.N, type, "", nt.I0, nt.I1, nt.I2}; }
@@ -54,11 +49,24 @@ void appendAll(TextList& to, const std::set<std::string>& from) { to.insert(to.e
 
 }  // namespace
 
+std::vector<NameType> InitCapList(const std::vector<NameType>& list) {
+    std::vector<NameType> out = list;
+    for (auto& nt : out) nt.N = initCap(nt.N);
+    return out;
+}
+
+std::string Func::Namelc() const { return util::ToLower(Name); }
+
+TextList Func::PayloadSqlJava() const {
+    TextList out;
+    out.reserve(PayloadSql.size());
+    for (const Text& line : PayloadSql) out.push_back(util::WithQuestionMarks(line));
+    return out;
+}
+
 util::Status Func::SetParams(const std::vector<NameType>& params) {
     AllParamList.clear();
-    AllParamInitCapList.clear();
     QueryParamList.clear();
-    QueryParamInitCapList.clear();
     DbidParamList.clear();
     InjectionParamList.clear();
     for (const NameType& nt : params) {
@@ -102,7 +110,6 @@ BeanIndex indexOf(const std::vector<Bean>& beans) {
 util::Status Func::PostPopulationProcess(const std::vector<Bean>& beans) { return PostPopulationProcess(indexOf(beans)); }
 
 util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
-    Namelc = util::ToLower(Name);
     HasInjectionParamFlag = !InjectionParamList.empty();
 
     if (!ReturnsVoidFlag && !ReturnTypeIsBuiltinGoType && !ReturnsBlobFlag && !ReturnsClobFlag) {
@@ -130,9 +137,6 @@ util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
     }
 
     if (Payload3PFlag && !Payload3P.empty()) Payload3PSplit = splitWords(Payload3P);
-
-    AllParamInitCapList = initCapList(AllParamList);
-    QueryParamInitCapList = initCapList(QueryParamList);
     return noted;
 }
 
@@ -175,8 +179,7 @@ util::Status Envelope::PostPopulationProcess() {
     for (const Func& f : FuncList) {
         if (!f.ReturnsMapFlag && !f.ReturnsMapOfListsFlag) continue;
         MapReturnTypeList.push_back({f.Name, f.ReturnMapKeyType, f.ReturnMapValueType, f.ReturnTypeIsBuiltinGoType,
-                                     f.ReturnsMapOfListsFlag, util::IsNullType(f.ReturnMapValueType), f.Package,
-                                     f.PackageCompletePath, f.EnvelopeName});
+                                     f.ReturnsMapOfListsFlag, util::IsNullType(f.ReturnMapValueType), f.Place});
     }
 
     for (const Bean& b : BeanList)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,23 @@ struct NameType {
     int64_t I1 = 0;
     int64_t I2 = 0;
 };
+
+// The package and envelope a record was read under. Every record read while
+// the same package statement holds shares one, instead of three texts each.
+struct Placement {
+    Text Package;
+    Text PackageCompletePath;
+    Text EnvelopeName;
+};
+using PlacementRef = std::shared_ptr<const Placement>;
+inline PlacementRef MakePlacement(Text package, Text completePath, Text envelopeName) {
+    return std::make_shared<const Placement>(Placement{std::move(package), std::move(completePath), std::move(envelopeName)});
+}
+// The placement of a record, or an empty one when it has none.
+inline const Placement& PlacementOf(const PlacementRef& p) {
+    static const Placement none;
+    return p != nullptr ? *p : none;
+}
 
 struct BeanMember {
     static constexpr const char* kTypeName = "model.BeanMember";
@@ -88,9 +106,7 @@ struct Bean {
     static constexpr const char* kTypeName = "model.Bean";
     Text Name;
     bool IsPlainBeanFlag = false;
-    Text Package;
-    Text PackageCompletePath;
-    Text EnvelopeName;
+    PlacementRef Place;  // Package, PackageCompletePath, EnvelopeName
     std::vector<BeanMember> BeanMemberList;
     BeanPositions Where;
 };
@@ -103,9 +119,7 @@ struct MapRt {
     bool IsPrimitiveValueType = false;
     bool ReturnsMapOfListsFlag = false;
     bool IsValueTypeNullType = false;
-    Text Package;
-    Text PackageCompletePath;
-    Text EnvelopeName;
+    PlacementRef Place;  // Package, PackageCompletePath, EnvelopeName
 };
 
 struct Import {
@@ -140,12 +154,11 @@ using FlagMap = std::map<std::string, int64_t>;
 
 struct Func {
     static constexpr const char* kTypeName = "model.Func";
+    // Namelc, AllParamInitCapList, QueryParamInitCapList and PayloadSqlJava
+    // are derived from other fields when read (see fields.cpp).
     Text Name;
-    Text Namelc;
     std::vector<NameType> AllParamList;
-    std::vector<NameType> AllParamInitCapList;
     std::vector<NameType> QueryParamList;
-    std::vector<NameType> QueryParamInitCapList;
     std::vector<NameType> DbidParamList;
     std::vector<NameType> InjectionParamList;
     bool BatchParamFlag = false;
@@ -170,7 +183,6 @@ struct Func {
     bool ReturnsMapOfListsFlag = false;
     TextList PayloadSql;
     TextList PayloadSqlInjected;
-    TextList PayloadSqlJava;
     TextList PayloadSqlJavaInjected;
     bool PayloadGoFlag = false;
     Text PayloadGo;
@@ -197,14 +209,15 @@ struct Func {
     // The Envelope's own lookup map once the model is finished; null before.
     const LookupMap* Lookup = nullptr;
     FlagMap Flag;
-    Text Package;
-    Text PackageCompletePath;
-    Text EnvelopeName;
+    PlacementRef Place;  // Package, PackageCompletePath, EnvelopeName
     FuncPositions Where;
     KeyReads* Reads = nullptr;  // where a checked run records the keys of Flag and Lookup it reads
 
     // Gives the record a new, empty Flag map.
     void Init() { Flag.clear(); }
+    std::string Namelc() const;
+    // The SQL lines with their placeholders as "?".
+    TextList PayloadSqlJava() const;
     // Sorts the parameters into the query, database-id and injection lists.
     util::Status SetParams(const std::vector<NameType>& params);
     // Completes the function once the whole definition is read. The
@@ -239,6 +252,7 @@ struct EnvelopeFields {
     TextList MapOfNullTypeSet;
     TextList MapOfListsOfNullTypeSet;
     KeyReads* Reads = nullptr;  // where a checked run records the keys of its maps it reads
+    PlacementRef Current;       // the placement of records read under the current Package
 };
 
 struct Envelope : EnvelopeFields {
@@ -264,6 +278,8 @@ struct Envelope : EnvelopeFields {
     void Init(const Text& name, const Text& relativeDirectory, const Text& srcRootDirectory);
     void AddBean(Bean b);
     void AddFunc(const Func& m) { FuncList.push_back(m); }
+    // The placement for a record read now, under the current Package.
+    PlacementRef CurrentPlacement();
     // Completes the model once the whole definition is read.
     util::Status PostPopulationProcess();
     // Rejects the first record member whose type is a key of invalidTypes.
@@ -298,6 +314,9 @@ util::Value toValue(const MapRt& r);
 util::Value toValue(const Import& r);
 util::Value toValue(const Func& r);
 util::Value toValue(const Envelope& r);
+
+// Each parameter with its name's first letter upper-cased.
+std::vector<NameType> InitCapList(const std::vector<NameType>& list);
 
 // Text forms (the -1 dump).
 std::string String(const Import& r);

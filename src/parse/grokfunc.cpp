@@ -4,6 +4,7 @@
 
 #include "parse/func_parts.h"
 #include "util/format.h"
+#include "util/sqlscan.h"
 #include "util/text.h"
 
 namespace parse {
@@ -117,18 +118,7 @@ util::Result<size_t> grokTrailingBlocks(const Rest& s, size_t pos, model::Func& 
 std::vector<std::string> swapParameterHolderByQM(const std::vector<std::string>& sqlsl) {
     std::vector<std::string> out;
     out.reserve(sqlsl.size());
-    for (const std::string& line : sqlsl) {
-        std::string swapped;
-        swapped.reserve(line.size());
-        size_t from = 0;
-        for (const SqlPlaceholder& p : ScanSqlLine(line).placeholders) {
-            swapped.append(line, from, p.offset - from);
-            swapped += '?';
-            from = p.offset + p.length;
-        }
-        swapped.append(line, from);
-        out.push_back(std::move(swapped));
-    }
+    for (const std::string& line : sqlsl) out.push_back(util::WithQuestionMarks(line));
     return out;
 }
 
@@ -170,9 +160,7 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
     m.Where.name = s.offset() + text.substr(0, pr - 1).find(m.Name);
     m.Where.payload = s.offsetOf(payload.res);
     con.tracef("funcid = %s\n", m.Name);
-    m.Package = envelope.Package;
-    m.PackageCompletePath = envelope.PackageCompletePath;
-    m.EnvelopeName = envelope.Name;
+    m.Place = envelope.CurrentPlacement();
     m.Init();
 
     if (!paramstring.empty()) {
@@ -201,18 +189,17 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
             m.PayloadSql = sqlLines(s, payload.res, m.Where.sqlLines);
             break;
     }
-    m.PayloadSqlJava = swapParameterHolderByQM(m.PayloadSql);
-
     m.HasInjectionParamFlag = !m.InjectionParamList.empty();
     if (m.HasInjectionParamFlag) {
+        const std::vector<std::string> java = swapParameterHolderByQM(m.PayloadSql);
         if (m.BatchParamFlag) {
             // In a batch function the one name injected is the batch parameter.
             std::vector<model::NameType> batch{model::NameType{m.BatchParamName, "string", "", 0, 0, 0}};
             m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, batch, true);
-            m.PayloadSqlJavaInjected = injectSqlFields(m.PayloadSqlJava, batch, true);
+            m.PayloadSqlJavaInjected = injectSqlFields(java, batch, true);
         } else {
             m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, m.InjectionParamList, false);
-            m.PayloadSqlJavaInjected = injectSqlFields(m.PayloadSqlJava, m.InjectionParamList, false);
+            m.PayloadSqlJavaInjected = injectSqlFields(java, m.InjectionParamList, false);
         }
     }
 

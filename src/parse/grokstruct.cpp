@@ -76,9 +76,7 @@ StructOutcome grokStruct(const Rest& s, model::Envelope& envelope, util::Console
 
     model::Bean bean;
     bean.Name = std::move(name);
-    bean.Package = envelope.Package;
-    bean.PackageCompletePath = envelope.PackageCompletePath;
-    bean.EnvelopeName = envelope.Name;
+    bean.Place = envelope.CurrentPlacement();
     bean.BeanMemberList = std::move(*members);
     bean.Where.start = s.offset();
     bean.Where.name = s.offset() + head.find(bean.Name);

@@ -34,19 +34,4 @@ util::Result<model::Envelope> Grok(std::string_view definitiontext, const std::s
                                    const std::string& directory, const std::string& srcRootDirectory,
                                    util::Console& con);
 
-// The parts of one SQL line that its placeholders and comments depend on:
-// quoted literals (a quote, any one byte but a line feed, then up to the same
-// quote; a quote that never closes ends no literal) and the placeholders
-// ($ and digits) outside them. Offsets are into the line.
-struct SqlPlaceholder {
-    size_t offset;
-    size_t length;
-    uint64_t number;  // saturates at the largest value
-};
-struct SqlLineScan {
-    std::vector<std::pair<size_t, size_t>> literals;  // [begin, end) of each quoted literal
-    std::vector<SqlPlaceholder> placeholders;
-};
-SqlLineScan ScanSqlLine(std::string_view line);
-
 }  // namespace parse

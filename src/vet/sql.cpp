@@ -4,6 +4,7 @@
 
 #include "parse/parse.h"
 #include "util/format.h"
+#include "util/sqlscan.h"
 #include "vet/vet.h"
 
 namespace vet {
@@ -41,7 +42,7 @@ void CheckSql(const model::Func& f, std::string_view input, util::Findings& out)
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t at = f.Where.sqlLines[i];
-        const parse::SqlLineScan scan = parse::ScanSqlLine(line);
+        const util::SqlLineScan scan = util::ScanSqlLine(line);
         if (i + 1 < lines.size()) {
             for (size_t c = line.find("--"); c != std::string::npos; c = line.find("--", c + 1)) {
                 if (inside(scan.literals, c)) continue;
@@ -62,7 +63,7 @@ void CheckSql(const model::Func& f, std::string_view input, util::Findings& out)
                            place(at)});
         }
         if (f.BatchParamFlag) continue;  // a batch function's placeholders take the record's fields
-        for (const parse::SqlPlaceholder& p : scan.placeholders) {
+        for (const util::SqlPlaceholder& p : scan.placeholders) {
             used.insert(p.number);
             if (p.number == 0 || p.number > queryParams) {
                 out.push_back({util::Severity::Error,

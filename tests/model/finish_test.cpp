@@ -31,11 +31,23 @@ std::string show(const std::vector<NameType>& l) {
     return s;
 }
 
+// A list field as templates read it, in the same form.
+std::string showField(const Func& f, std::string_view name) {
+    const util::Value list = *toValue(f).asComposite().field(name);
+    std::string s;
+    for (size_t i = 0; i < list.asComposite().size(); ++i) {
+        const util::Value v = list.asComposite().at(i);
+        const util::Composite& nt = v.asComposite();
+        s += std::string(nt.field("N")->asString()) + ":" + std::string(nt.field("T")->asString()) + ":" +
+             std::string(nt.field("S")->asString()) + "@" + std::to_string(nt.field("I0")->asInt()) + " ";
+    }
+    return s;
+}
+
 Func named(const char* name) {
     Func f;
     f.Name = name;
-    f.Package = "shop";
-    f.EnvelopeName = "orders";
+    f.Place = model::MakePlacement("shop", "", "orders");
     f.Init();
     return f;
 }
@@ -90,7 +102,7 @@ BeanMember member(const char* name, const char* type) {
 BeanIndex beans(std::initializer_list<const char*> names) {
     static std::map<std::string, Bean> known;
     BeanIndex m;
-    for (const char* n : names) m[n] = &known.try_emplace(n, Bean{n, false, "p", "p", "e", {member("x", "int")}}).first->second;
+    for (const char* n : names) m[n] = &known.try_emplace(n, Bean{n, false, model::MakePlacement("p", "p", "e"), {member("x", "int")}}).first->second;
     return m;
 }
 
@@ -99,10 +111,11 @@ TEST(FuncFinishing, NamesInitCapListsAndInjection) {
     f.ReturnsVoidFlag = true;
     ASSERT_FALSE(f.SetParams(params({{"id", "int"}, {"tname", "injection"}, {"_x", "string"}})).has_value());
     ASSERT_FALSE(f.PostPopulationProcess(beans({})).has_value());
-    EXPECT_EQ(f.Namelc, "getall");
+    EXPECT_EQ(f.Namelc(), "getall");
     EXPECT_TRUE(f.HasInjectionParamFlag);
-    EXPECT_EQ(show(f.AllParamInitCapList), "Id:int:,@0 Tname:string:,@1 _x:string: @2 ");
-    EXPECT_EQ(show(f.QueryParamInitCapList), "Id:int:,@0 _x:string: @2 ");
+    EXPECT_EQ(showField(f, "AllParamInitCapList"), "Id:int:,@0 Tname:string:,@1 _x:string: @2 ");
+    EXPECT_EQ(showField(f, "QueryParamInitCapList"), "Id:int:,@0 _x:string: @2 ");
+    EXPECT_EQ(show(model::InitCapList(f.QueryParamList)), "Id:int:,@0 _x:string: @2 ");
     EXPECT_EQ(show(f.AllParamList), "id:int:,@0 tname:string:,@1 _x:string: @2 ");
 }
 
@@ -209,7 +222,7 @@ TEST(FuncFinishing, BatchParameter) {
               "Cannot have both Batch Insert/Update input parameter and other query params "
               "[{id int , 0 1 2} {name string   1 2 3}].");
     EXPECT_EQ(both.Payload3PSplit.size(), 2u);
-    EXPECT_EQ(both.QueryParamInitCapList.size(), 2u);
+    EXPECT_EQ(both.QueryParamList.size(), 2u);
 
     // An unknown batch type is reported in its place.
     Func unknown = batchFunc("Ghost", {{"id", "int"}, {"name", "string"}});
@@ -267,7 +280,7 @@ Envelope envelopeOf(std::vector<Func> funcs, std::vector<Bean> beanList = {}) {
 }
 
 TEST(EnvelopeFinishing, TypeSets) {
-    Bean withNullTime{"Row", false, "p", "p", "e", {member("at", "NullTime")}};
+    Bean withNullTime{"Row", false, model::MakePlacement("p", "p", "e"), {member("at", "NullTime")}};
     Envelope e =
         envelopeOf({returning("a", "int"), returning("b", "[]int"), returning("c", "map[string]int"),
                     returning("d", "chan int"), returning("e", "NullString"), returning("f", "sql.NullString"),
@@ -284,8 +297,8 @@ TEST(EnvelopeFinishing, TypeSets) {
     std::string maps;
     for (const auto& m : e.MapReturnTypeList)
         maps += m.ReturnedBy + ":" + m.KeyType + "->" + m.ValueType + (m.IsPrimitiveValueType ? " prim" : "") +
-                (m.ReturnsMapOfListsFlag ? " lists" : "") + (m.IsValueTypeNullType ? " null" : "") + " " + m.Package +
-                "/" + m.EnvelopeName + "; ";
+                (m.ReturnsMapOfListsFlag ? " lists" : "") + (m.IsValueTypeNullType ? " null" : "") + " " +
+                model::PlacementOf(m.Place).Package + "/" + model::PlacementOf(m.Place).EnvelopeName + "; ";
     EXPECT_EQ(maps,
               "c:string->int prim shop/orders; h:string->NullInt64 prim lists null shop/orders; "
               "i:string->NullBool prim null shop/orders; ");
@@ -332,8 +345,8 @@ TEST(EnvelopeFinishing, WithoutFunctions) {
 }
 
 TEST(EnvelopeFinishing, RecordsByNameTheLastDeclaredWins) {
-    Bean first{"Order", false, "p", "p", "e", {member("first", "int")}};
-    Bean second{"Order", false, "p", "p", "e", {member("second", "int")}};
+    Bean first{"Order", false, model::MakePlacement("p", "p", "e"), {member("first", "int")}};
+    Bean second{"Order", false, model::MakePlacement("p", "p", "e"), {member("second", "int")}};
     Envelope e = envelopeOf({returning("a", "[]Order")}, {first, second});
     ASSERT_FALSE(e.PostPopulationProcess().has_value());
     ASSERT_EQ(e.FuncList[0].ReturnBean->BeanMemberList.size(), 1u);
@@ -351,15 +364,13 @@ TEST(EnvelopeFinishing, FirstFailureStopsTheRest) {
     auto err = e.PostPopulationProcess();
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->message, "Invalid returntype: \"Ghost\" for func \"bad\"");
-    EXPECT_EQ(e.FuncList[0].Namelc, "ok");
-    EXPECT_EQ(e.FuncList[2].Namelc, "");
     EXPECT_TRUE(e.Flag.empty());
     EXPECT_EQ(e.FuncList[0].Lookup, nullptr);
 }
 
 TEST(TypeValidation, FirstRecordMemberOfAnInvalidType) {
-    Bean a{"A", false, "p", "p", "e", {member("x", "int"), member("y", "NullTime")}};
-    Bean b{"B", false, "p", "p", "e", {member("z", "uint8")}};
+    Bean a{"A", false, model::MakePlacement("p", "p", "e"), {member("x", "int"), member("y", "NullTime")}};
+    Bean b{"B", false, model::MakePlacement("p", "p", "e"), {member("z", "uint8")}};
     Func f = returning("f", "int");
     ASSERT_FALSE(f.SetParams(params({{"when", "uint16"}})).has_value());
     Envelope e = envelopeOf({f}, {a, b});

@@ -9,6 +9,16 @@ using cvdtest::grokOk;
 using cvdtest::onlyFunc;
 using Lines = std::vector<std::string>;
 
+// A field of a function as templates read it.
+util::Value field(const model::Func& f, std::string_view name) { return *toValue(f).asComposite().field(name); }
+std::string text(const model::Func& f, std::string_view name) { return std::string(field(f, name).asString()); }
+Lines lines(const model::Func& f, std::string_view name) {
+    Lines out;
+    util::Value list = field(f, name);
+    for (size_t i = 0; i < list.asComposite().size(); ++i) out.emplace_back(list.asComposite().at(i).asString());
+    return out;
+}
+
 TEST(FuncPayload, TheFirstDelimiterOfTheRestDecidesTheKind) {
     struct Case {
         const char* text;
@@ -34,7 +44,7 @@ TEST(FuncPayload, TheFirstDelimiterOfTheRestDecidesTheKind) {
         EXPECT_EQ(f.PayloadGo, c.goText) << c.text;
         EXPECT_EQ(f.Payload3P, c.threePText) << c.text;
         EXPECT_EQ(f.PayloadSql, c.sql) << c.text;
-        EXPECT_EQ(f.PayloadSqlJava, c.sql) << c.text;
+        EXPECT_EQ(lines(f, "PayloadSqlJava"), c.sql) << c.text;
     }
 }
 
@@ -59,7 +69,13 @@ TEST(FuncPayload, QuestionMarksOnlyOutsideQuotedLiterals) {
         {"a = '' and b = $1 and c = 'x'", "a = '' and b = $1 and c = 'x'"},
         {"no placeholders", "no placeholders"},
     };
-    for (const auto& [in, want] : cases) EXPECT_EQ(parse::swapParameterHolderByQM({in}), Lines{want}) << in;
+    for (const auto& [in, want] : cases) {
+        EXPECT_EQ(parse::swapParameterHolderByQM({in}), Lines{want}) << in;
+        model::Func f;
+        f.PayloadSql = {in, "second $1"};
+        EXPECT_EQ(lines(f, "PayloadSqlJava"), (Lines{want, "second ?"})) << in;
+        EXPECT_EQ(f.PayloadSqlJava(), (Lines{want, "second ?"})) << in;
+    }
 }
 
 TEST(FuncHead, NameParametersAndPackage) {
@@ -70,15 +86,16 @@ TEST(FuncHead, NameParametersAndPackage) {
     ASSERT_EQ(e.FuncList.size(), 2u);
     const model::Func& first = e.FuncList[0];
     EXPECT_EQ(first.Name, "first");
-    EXPECT_EQ(first.Namelc, "first");
-    EXPECT_EQ(first.Package, "shop");  // read before the package statement
-    EXPECT_EQ(first.PackageCompletePath, "shop");
-    EXPECT_EQ(first.EnvelopeName, "orders");
+    EXPECT_EQ(text(first, "Namelc"), "first");
+    EXPECT_EQ(text(first, "Package"), "shop");  // read before the package statement
+    EXPECT_EQ(text(first, "PackageCompletePath"), "shop");
+    EXPECT_EQ(text(first, "EnvelopeName"), "orders");
     ASSERT_EQ(first.AllParamList.size(), 1u);
     EXPECT_EQ(first.AllParamList[0].N, "id");
 
     const model::Func& second = e.FuncList[1];
-    EXPECT_EQ(second.Package, "billing");
+    EXPECT_EQ(text(second, "Package"), "billing");
+    EXPECT_EQ(text(second, "EnvelopeName"), "orders");
     EXPECT_TRUE(second.AllParamList.empty());
     EXPECT_TRUE(second.ReturnsVoidFlag);
     EXPECT_TRUE(second.NoPayloadRunPSFlag && second.NoPayloadRunJavaPSFlag && second.NoPayloadRunWSPSFlag);

@@ -36,8 +36,8 @@ TEST(Struct, MembersAndTheirKinds) {
     ASSERT_EQ(e.BeanList.size(), 1u);
     const model::Bean& b = e.BeanList[0];
     EXPECT_EQ(b.Name, "Customer");
-    EXPECT_EQ(b.Package, "shop");
-    EXPECT_EQ(b.EnvelopeName, "orders");
+    EXPECT_EQ(model::PlacementOf(b.Place).Package, "shop");
+    EXPECT_EQ(model::PlacementOf(b.Place).EnvelopeName, "orders");
     EXPECT_FALSE(b.IsPlainBeanFlag);
     std::vector<std::string> got;
     for (const auto& m : b.BeanMemberList) got.push_back(kind(m));
@@ -57,11 +57,11 @@ TEST(Struct, MembersAndTheirKinds) {
 TEST(Struct, PackageAtTheMomentOfTheStatement) {
     model::Envelope e = grokOk("type A struct {}\npackage billing\ntype B struct { x int }\n");
     ASSERT_EQ(e.BeanList.size(), 2u);
-    EXPECT_EQ(e.BeanList[0].Package, "shop");
+    EXPECT_EQ(model::PlacementOf(e.BeanList[0].Place).Package, "shop");
     EXPECT_TRUE(e.BeanList[0].IsPlainBeanFlag);
     EXPECT_TRUE(e.BeanList[0].BeanMemberList.empty());
     EXPECT_EQ(e.BeanList[1].Name, "B");
-    EXPECT_EQ(e.BeanList[1].Package, "billing");
+    EXPECT_EQ(model::PlacementOf(e.BeanList[1].Place).Package, "billing");
 }
 
 TEST(Struct, ReasonsReportedBeforeTheNoMatchError) {

@@ -1,8 +1,8 @@
 // Quoted literals and placeholders of an SQL line, found in one pass over
 // its bytes (any encoding inside a literal is skipped whole).
-#include "parse/parse.h"
+#include "util/sqlscan.h"
 
-namespace parse {
+namespace util {
 
 SqlLineScan ScanSqlLine(std::string_view line) {
     constexpr size_t npos = std::string_view::npos;
@@ -38,4 +38,17 @@ SqlLineScan ScanSqlLine(std::string_view line) {
     return scan;
 }
 
-}  // namespace parse
+std::string WithQuestionMarks(std::string_view line) {
+    std::string swapped;
+    swapped.reserve(line.size());
+    size_t from = 0;
+    for (const SqlPlaceholder& p : ScanSqlLine(line).placeholders) {
+        swapped.append(line, from, p.offset - from);
+        swapped += '?';
+        from = p.offset + p.length;
+    }
+    swapped.append(line, from);
+    return swapped;
+}
+
+}  // namespace util
