@@ -4,8 +4,10 @@
 
 namespace cut {
 
-util::Status Cut(std::string_view input, std::string basedir, const Guard& guarded,
-                 util::Console& con) {
+namespace {
+
+template <class Input>
+util::Status cutInput(const Input& input, std::string basedir, const Guard& guarded, util::Console& con) {
     con.tracef("cut.Cut: string of len %d\n", input.size());
     basedir = NormaliseBasedir(std::move(basedir));
     con.tracef("cut.Cut: basedir = %s\n", basedir);
@@ -17,6 +19,16 @@ util::Status Cut(std::string_view input, std::string basedir, const Guard& guard
     con.tracef("cut.Cut: Total bytes read from input: %d\n", out->bytesRead);
     con.tracef("cut.Cut: Total bytes written to %d file(s): %d\n", out->sections.size(), out->bytesWritten);
     return std::nullopt;
+}
+
+}  // namespace
+
+util::Status Cut(std::string_view input, std::string basedir, const Guard& guarded, util::Console& con) {
+    return cutInput(input, std::move(basedir), guarded, con);
+}
+
+util::Status Cut(const util::SpillBuffer& input, std::string basedir, const Guard& guarded, util::Console& con) {
+    return cutInput(input, std::move(basedir), guarded, con);
 }
 
 }  // namespace cut

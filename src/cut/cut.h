@@ -12,6 +12,7 @@
 
 #include "util/console.h"
 #include "util/result.h"
+#include "util/spill.h"
 
 namespace cut {
 
@@ -38,6 +39,9 @@ std::string NormaliseBasedir(std::string basedir);
 // line, at most two empty lines in a row, text before the first marker
 // dropped. Fails on a name holding a NUL byte.
 util::Result<Sections> Split(std::string_view input, std::string_view basedir);
+// The same over text held in a spill buffer; each content is made at its
+// final size, read from the buffer piece by piece.
+util::Result<Sections> Split(const util::SpillBuffer& input, std::string_view basedir);
 
 // The files of a run that no generated file may replace (its definition
 // files and templates) and the directory it may write below, resolved on
@@ -93,6 +97,8 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
 
 // Split, CheckPaths and Commit, with the trace lines of a whole cut.
 util::Status Cut(std::string_view input, std::string basedir, const Guard& guarded,
+                 util::Console& con);
+util::Status Cut(const util::SpillBuffer& input, std::string basedir, const Guard& guarded,
                  util::Console& con);
 
 }  // namespace cut

@@ -17,6 +17,7 @@
 #include "util/format.h"
 #include "util/scan.h"
 #include "util/source.h"
+#include "util/spill.h"
 #include "util/text.h"
 
 namespace driver {
@@ -164,31 +165,42 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         envelope->Reads = &reads;
         for (model::Func& f : envelope->FuncList) f.Reads = &reads;
     }
-    util::Result<std::string> output = emit::Emit(*envelope, *templ, definitionfilename);
-    if (!output) {
-        util::Error fatal = Fatal("emitting template", output.error(), &sources);
+    util::SpillBuffer output;
+    if (util::Status err = emit::Emit(*envelope, *templ, output, definitionfilename)) {
+        util::Error fatal = Fatal("emitting template", *err, &sources);
         if (!vetting) return fatal;
         vetReport(run, con, util::Severity::Error, fatal.message);
         return std::nullopt;
     }
-    con.tracef("Emit() produced output of length: %d.\n", output->size());
+    con.tracef("Emit() produced output of length: %d.\n", output.size());
     if (mode == util::Mode::Print) {
-        con.print(*output);
+        if (util::Status err = output.forEach([&con](std::string_view piece) { con.print(piece); }))
+            return Fatal("emitting template", *err);
         con.print("\n");
         return std::nullopt;
     }
     if (mode == util::Mode::Vet) {
+        util::Result<std::string> text = output.take();
+        if (!text) return Fatal("emitting template", text.error());
         // The prefix body the parser read ahead of the definition lies in the template.
         const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templ->text().data());
         const util::Sources sources(util::SourceFile(definitionfilename, *definition),
                                     util::SourceFile(templatefilename, templ->text()), prefixStart, prefix.res.size());
         const std::string key = templateKeyOf(templatefilename);
-        const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *output};
+        const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *text};
         return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con, vet::Check(subject));
     }
-    if (output->empty()) return std::nullopt;
-    if (mode == util::Mode::Check) return checkOutput(*output, srcRoot, run, con);
-    if (util::Status err = cut::Cut(*output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
+    if (output.empty()) return std::nullopt;
+    if (mode == util::Mode::Check) {
+        util::Result<std::string> text = output.take();
+        if (!text) return Fatal("emitting template", text.error());
+        return checkOutput(*text, srcRoot, run, con);
+    }
+    // Cutting needs neither the model nor the text it came from: their
+    // memory goes back before the files are made.
+    { model::Envelope done = std::move(*envelope); }
+    std::string().swap(joined);
+    if (util::Status err = cut::Cut(output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 // own message as the whole error.
 #include "emit/emit.h"
 
+#include <cstdint>
+
 #include "emit/funcmap.h"
 #include "util/format.h"
 
@@ -55,7 +57,21 @@ util::Result<std::string> Emit(const model::Envelope& envelope, std::string_view
 Prepared::Prepared(std::string text)
     : text_(std::move(text)), tables_(std::make_unique<Tables>()), refusal_(std::make_unique<Refusal>()) {}
 
-util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ, std::string_view source) {
+namespace {
+
+// The engine's pieces, appended to a spill buffer.
+class SpillOutput : public engine::Output {
+public:
+    explicit SpillOutput(util::SpillBuffer& to) : to_(to) {}
+    void write(std::string_view text) override { to_.append(text); }
+
+private:
+    util::SpillBuffer& to_;
+};
+
+}  // namespace
+
+util::Status Emit(const model::Envelope& envelope, Prepared& templ, util::SpillBuffer& out, std::string_view source) {
     if (!templ.parsedOnce_) {
         templ.parsedOnce_ = true;
         auto parsed =
@@ -65,14 +81,27 @@ util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ,
     // A template that does not parse, or that defines a template of the
     // envelope's name (which the top level would otherwise be), and any
     // failure: the full way, for the exact result and message.
-    auto full = [&] { return Emit(envelope, std::string_view(templ.text_), source); };
+    auto full = [&]() -> util::Status {
+        out.clear();
+        util::Result<std::string> whole = Emit(envelope, std::string_view(templ.text_), source);
+        if (!whole) return whole.error();
+        out.append(*whole);
+        return out.failure();
+    };
     if (!templ.parsed_ || templ.parsed_->has(envelope.Name)) return full();
     templ.tables_->reset();
     templ.refusal_->reason.reset();
-    std::string output;
-    if (templ.parsed_->Execute(output, model::toValue(envelope))) return full();
+    SpillOutput sink(out);
+    if (templ.parsed_->Execute(sink, model::toValue(envelope))) return full();
+    if (out.failure()) return out.failure();
     if (envelope.TypeValidation(templ.tables_->invalidTypeMap())) return full();
-    return output;
+    return std::nullopt;
+}
+
+util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ, std::string_view source) {
+    util::SpillBuffer out(SIZE_MAX);
+    if (util::Status err = Emit(envelope, templ, out, source)) return *err;
+    return out.take();
 }
 
 }  // namespace emit

@@ -11,6 +11,7 @@
 #include "emit/translate.h"
 #include "model/model.h"
 #include "util/result.h"
+#include "util/spill.h"
 
 namespace emit {
 
@@ -33,7 +34,8 @@ public:
     const std::string& text() const { return text_; }
 
 private:
-    friend util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ, std::string_view source);
+    friend util::Status Emit(const model::Envelope& envelope, Prepared& templ, util::SpillBuffer& out,
+                             std::string_view source);
     std::string text_;
     std::unique_ptr<Tables> tables_;  // the function map is bound to these addresses
     std::unique_ptr<Refusal> refusal_;
@@ -43,5 +45,9 @@ private:
 
 // The same result as Emit over templ.text(), without parsing it again.
 util::Result<std::string> Emit(const model::Envelope& envelope, Prepared& templ, std::string_view source = {});
+// The same, writing the text to `out` as it is made. On an error `out`
+// holds part of the text or none.
+util::Status Emit(const model::Envelope& envelope, Prepared& templ, util::SpillBuffer& out,
+                  std::string_view source = {});
 
 }  // namespace emit

@@ -47,6 +47,10 @@ util::Result<std::string> Template::Execute(const util::Value& data) const {
     return out;
 }
 
+util::Status Template::Execute(Output& out, const util::Value& data) const {
+    return detail::execute(*set_, *set_->trees.at(set_->name), out, data);
+}
+
 util::Status Template::ExecuteTemplate(std::string& out, std::string_view name, const util::Value& data) const {
     auto it = set_->trees.find(name);
     if (it == set_->trees.end())

@@ -12,6 +12,7 @@
 // on thread-local state of the caller.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,15 @@ namespace detail {
 struct Set;
 }
 
+// Where a run writes when its output should not be held whole: the text
+// arrives in order, in pieces of about kPieceSize bytes.
+class Output {
+public:
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+    virtual ~Output() = default;
+    virtual void write(std::string_view text) = 0;
+};
+
 // A parsed template set. Copies share the parsed trees; a Template may be
 // executed any number of times and from const code.
 class Template {
@@ -86,6 +96,8 @@ public:
     // keeps what was written before it.
     util::Status Execute(std::string& out, const util::Value& data) const;
     util::Result<std::string> Execute(const util::Value& data) const;
+    // The same, handing the text to `out` as it is made.
+    util::Status Execute(Output& out, const util::Value& data) const;
     // Runs the template `name` of the set.
     util::Status ExecuteTemplate(std::string& out, std::string_view name, const util::Value& data) const;
 

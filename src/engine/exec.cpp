@@ -46,7 +46,7 @@ bool isHexInt(std::string_view s) {
 
 class State {
 public:
-    State(const Set& set, std::string& out) : set_(set), out_(out) {}
+    State(const Set& set, std::string& out, Output* sink = nullptr) : set_(set), out_(out), sink_(sink) {}
 
     Status run(const Tree& tree, const Value& data) {
         tree_ = &tree;
@@ -77,7 +77,10 @@ private:
 
     Result<Flow> walk(const Value& dot, const Node& n) {
         switch (n.type) {
-            case NodeType::Text: out_ += static_cast<const TextNode&>(n).text; return Flow::Normal;
+            case NodeType::Text:
+                out_ += static_cast<const TextNode&>(n).text;
+                passOn();
+                return Flow::Normal;
             case NodeType::Action: return walkAction(dot, static_cast<const ActionNode&>(n));
             case NodeType::If:
             case NodeType::With: return walkIfOrWith(dot, static_cast<const BranchNode&>(n));
@@ -110,8 +113,19 @@ private:
         at(a);
         auto v = evalPipeline(dot, a.pipe.get());
         if (!v) return v.error();
-        if (a.pipe->decl.empty()) print(*v);
+        if (a.pipe->decl.empty()) {
+            print(*v);
+            passOn();
+        }
         return Flow::Normal;
+    }
+
+    // With a sink, the text made so far goes on once a piece is full.
+    void passOn() {
+        if (sink_ != nullptr && out_.size() >= Output::kPieceSize) {
+            sink_->write(out_);
+            out_.clear();
+        }
     }
 
     void print(const Value& v) {
@@ -531,6 +545,7 @@ private:
 
     const Set& set_;
     std::string& out_;
+    Output* sink_;
     const Tree* tree_ = nullptr;
     const Node* node_ = nullptr;
     std::vector<Var> vars_;
@@ -545,6 +560,15 @@ private:
 util::Status execute(const Set& set, const Tree& tree, std::string& out, const util::Value& data) {
     util::Status status;
     onEngineStack([&] { status = State(set, out).run(tree, data); });
+    return status;
+}
+
+util::Status execute(const Set& set, const Tree& tree, Output& out, const util::Value& data) {
+    std::string piece;
+    piece.reserve(Output::kPieceSize * 2);
+    util::Status status;
+    onEngineStack([&] { status = State(set, piece, &out).run(tree, data); });
+    if (!piece.empty()) out.write(piece);
     return status;
 }
 

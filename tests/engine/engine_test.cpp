@@ -260,5 +260,35 @@ TEST(TemplateInterface, SetsNamesAndPartialOutput) {
     EXPECT_EQ(partial, "before ");
 }
 
+// Pieces handed to an output sink, kept apart.
+struct Pieces : engine::Output {
+    std::vector<std::string> got;
+    void write(std::string_view text) override { got.emplace_back(text); }
+    std::string joined() const {
+        std::string all;
+        for (const std::string& p : got) all += p;
+        return all;
+    }
+};
+
+TEST(TemplateInterface, OutputSinkGetsTheSameTextInBoundedPieces) {
+    auto t = engine::Parse("t", "{{range 40000}}line {{.}}\n{{end}}tail");
+    ASSERT_TRUE(t) << t.error().message;
+    auto whole = t->Execute(Value());
+    ASSERT_TRUE(whole) << whole.error().message;
+    Pieces sink;
+    EXPECT_FALSE(t->Execute(sink, Value()));
+    EXPECT_EQ(sink.joined(), *whole);
+    ASSERT_GT(sink.got.size(), 3u);
+    for (const std::string& p : sink.got) EXPECT_LT(p.size(), engine::Output::kPieceSize + 16);
+
+    // What was made before a failure still reaches the sink.
+    auto failing = engine::Parse("f", "before {{index 1 1}} after");
+    ASSERT_TRUE(failing);
+    Pieces partial;
+    EXPECT_TRUE(failing->Execute(partial, Value()));
+    EXPECT_EQ(partial.joined(), "before ");
+}
+
 }  // namespace
 }  // namespace enginetest
