@@ -50,6 +50,26 @@ TEST_F(CommitTest, UnchangedFileKeepsItsTimeAndChangedFileItsPermissions) {
     expectOnly(".", 1);
 }
 
+// The comparison with the disk reads a block at a time: a difference of the
+// same size is found in any block, also past the first.
+TEST_F(CommitTest, SameSizeIsComparedToTheLastByte) {
+    const std::string big(3u << 20, 'x');
+    const struct {
+        std::string disk, content;
+        bool kept;
+    } cases[] = {{"", "", true}, {"abc\n", "abd\n", false}, {big, big, true}, {big, big.substr(1) + "y", false},
+                 {big + "a", "b" + big, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk.size());
+        write("f.go", c.disk);
+        age("f.go");
+        const auto before = fs::last_write_time("f.go");
+        ASSERT_FALSE(commit("f.go", c.content));
+        EXPECT_EQ(read("f.go"), c.content);
+        EXPECT_EQ(fs::last_write_time("f.go") == before, c.kept);
+    }
+}
+
 TEST_F(CommitTest, LinkAtThePathIsReplacedNotFollowed) {
     write("target.txt", "keep\n");
     fs::create_symlink("target.txt", "out.go");
