@@ -157,7 +157,7 @@ util::Value initCapList(const std::vector<NameType>& list) {
 }
 
 // An SQL line as the Java templates read it: placeholders as "?".
-util::Value javaLine(const Text& line) {
+util::Value javaLine(const std::string& line) {
     if (line.find('$') == std::string::npos) return util::Value::view(line);
     return util::Value::text(util::WithQuestionMarks(line));
 }
@@ -187,7 +187,7 @@ const util::RecordType<Func>& funcType() {
          FIELD(Func, ReturnListTypeNullType), FIELD(Func, ReturnsMapFlag), FIELD(Func, ReturnMapKeyType),
          FIELD(Func, ReturnMapValueType), FIELD(Func, ReturnMapValueTypeNullType), FIELD(Func, ReturnsMapOfListsFlag),
          FIELD(Func, PayloadSql), FIELD(Func, PayloadSqlInjected),
-         util::FieldDef<Func>{"PayloadSqlJava", [](const Func& r) { return mapped<Text>(r.PayloadSql, "[]string", javaLine); }},
+         util::FieldDef<Func>{"PayloadSqlJava", [](const Func& r) { return mapped<std::string>(r.PayloadSql, "[]string", javaLine); }},
          FIELD(Func, PayloadSqlJavaInjected), FIELD(Func, PayloadGoFlag), FIELD(Func, PayloadGo),
          FIELD(Func, Payload3PFlag), FIELD(Func, Payload3P), FIELD(Func, Payload3PSplit), FIELD(Func, PayloadRun),
          FIELD(Func, PayloadRunPS), FIELD(Func, PayloadRunJava), FIELD(Func, PayloadRunJavaPS),

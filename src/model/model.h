@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "model/text.h"
 #include "util/result.h"
 #include "util/value.h"
 
 namespace model {
 
-using Text = std::string;
 using TextList = std::vector<std::string>;
 
 struct WordSeparator {
@@ -229,12 +229,12 @@ struct Func {
 
 // The envelope's fields; Envelope adds the operations.
 struct EnvelopeFields {
-    Text Name;
-    Text Directory;
-    Text SrcRootDirectory;
-    Text Package;
-    Text PackageInitCap;
-    Text PackageCompletePath;
+    std::string Name;
+    std::string Directory;
+    std::string SrcRootDirectory;
+    std::string Package;
+    std::string PackageInitCap;
+    std::string PackageCompletePath;
     std::vector<Bean> BeanList;
     std::vector<Func> FuncList;
     std::vector<BeanMember> BeanMemberList;

@@ -15,9 +15,9 @@ constexpr size_t npos = std::string_view::npos;
 
 struct RunKind {
     std::string_view keyword;
-    std::string model::Func::*contents;
+    model::Text model::Func::*contents;
     bool model::Func::*flag;
-    std::string model::Func::*second;
+    model::Text model::Func::*second;
     bool model::Func::*noSecondFlag;
     const char* noOpening;
     const char* noClosing;
@@ -61,7 +61,7 @@ const RunKind kRunWS{"runws",
 
 struct ApplyKind {
     std::string_view keyword;
-    std::string model::Func::*contents;
+    model::Text model::Func::*contents;
     bool model::Func::*flag;
     const char* noOpening;
     const char* noClosing;
