@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "cut/cut.h"
+#include "cut/same_content.h"
 #include "util/files.h"
 
 namespace cut {
@@ -24,6 +25,9 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out) {
         if (::lstat(s.path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
             c.state = FileState::Missing;
             c.diff = UnifiedDiff("", s.content, "/dev/null", s.path);
+        } else if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == s.content.size() &&
+                   HoldsExactly(s.path, s.content)) {
+            // Up to date, found without holding the file whole.
         } else {
             // A file that cannot be read fails the check as it would fail a run.
             util::Result<std::string> disk = util::ReadFile(s.path);
@@ -39,12 +43,26 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out) {
     return checks;
 }
 
-util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
-                                                 const Guard& guarded) {
+namespace {
+
+template <class Input>
+util::Result<std::vector<FileCheck>> checkInput(const Input& input, std::string basedir, const Guard& guarded) {
     util::Result<Sections> out = Split(input, NormaliseBasedir(std::move(basedir)));
     if (!out.ok()) return out.error();
     if (util::Status err = CheckPaths(*out, guarded)) return *err;
     return Check(*out);
+}
+
+}  // namespace
+
+util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
+                                                 const Guard& guarded) {
+    return checkInput(input, std::move(basedir), guarded);
+}
+
+util::Result<std::vector<FileCheck>> CheckOutput(const util::SpillBuffer& input, std::string basedir,
+                                                 const Guard& guarded) {
+    return checkInput(input, std::move(basedir), guarded);
 }
 
 }  // namespace cut

@@ -3,14 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "cut/cut.h"
+#include "cut/same_content.h"
 #include "util/files.h"
 
 namespace cut {
@@ -66,32 +64,6 @@ int createTemporary(const std::string& path, std::string& tmpName) {
     }
 }
 
-// Whether the file at path holds content, read a block at a time so that a
-// large file is never held whole beside its new content. A file that cannot
-// be read is taken as different, and replaced.
-bool holdsExactly(const std::string& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::vector<char> block(std::min<std::size_t>(content.size() + 1, 1u << 20));
-    bool same = true;
-    for (std::size_t at = 0;;) {
-        ssize_t n = ::read(fd, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            same = n == 0 && at == content.size();
-            break;
-        }
-        const auto got = static_cast<std::size_t>(n);
-        if (got > content.size() - at || std::memcmp(block.data(), content.data() + at, got) != 0) {
-            same = false;
-            break;
-        }
-        at += got;
-    }
-    ::close(fd);
-    return same;
-}
-
 // Replaces the file at path with content unless it already holds exactly that.
 util::Status writeFile(const std::string& path, const std::string& content) {
     if (path.empty()) return systemError("open", path, ENOENT);
@@ -100,7 +72,7 @@ util::Status writeFile(const std::string& path, const std::string& content) {
     const bool exists = ::lstat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return systemError("open", path, EISDIR);
     const bool regular = exists && S_ISREG(st.st_mode);
-    if (regular && static_cast<std::size_t>(st.st_size) == content.size() && holdsExactly(path, content))
+    if (regular && static_cast<std::size_t>(st.st_size) == content.size() && HoldsExactly(path, content))
         return std::nullopt;
 
     std::string tmpName;

@@ -89,6 +89,8 @@ util::Result<std::vector<FileCheck>> Check(const Sections& out);
 // compared with the disk, and nothing written.
 util::Result<std::vector<FileCheck>> CheckOutput(std::string_view input, std::string basedir,
                                                  const Guard& guarded);
+util::Result<std::vector<FileCheck>> CheckOutput(const util::SpillBuffer& input, std::string basedir,
+                                                 const Guard& guarded);
 
 // A unified diff from oldText to newText, headed "--- oldLabel" and
 // "+++ newLabel", with three lines of context; empty when the texts are equal.

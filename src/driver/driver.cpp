@@ -15,6 +15,7 @@
 #include "templates/catalogue.h"
 #include "util/files.h"
 #include "util/format.h"
+#include "util/memory.h"
 #include "util/scan.h"
 #include "util/source.h"
 #include "util/spill.h"
@@ -75,7 +76,7 @@ namespace {
 // -check: the files the output names, compared with the disk. A file that
 // differs (or is missing) is shown with its diff and counted; an up-to-date
 // one only in the trace.
-util::Status checkOutput(std::string_view output, const std::string& srcRoot, const RunContext& run,
+util::Status checkOutput(const util::SpillBuffer& output, const std::string& srcRoot, const RunContext& run,
                          util::Console& con) {
     util::Result<std::vector<cut::FileCheck>> checks = cut::CheckOutput(output, srcRoot, run.inputs);
     if (!checks) return Fatal("cutting up output ", checks.error());
@@ -140,8 +141,11 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     joined.reserve(prefix.res.size() + definition->size());
     joined.append(prefix.res);
     joined.append(*definition);
+    // From here on the definition is read where it lies in the joined text.
+    std::string().swap(*definition);
+    const std::string_view definitionText = std::string_view(joined).substr(prefix.res.size());
     con.tracef("%s\n%s\n%s\n", kDashes, joined, kDashes);
-    const util::Sources sources(util::SourceFile(definitionfilename, *definition),
+    const util::Sources sources(util::SourceFile(definitionfilename, definitionText),
                                 util::SourceFile(templatefilename, templ->text()),
                                 prefix.start < 0 ? 0 : static_cast<size_t>(prefix.start), prefix.res.size());
 
@@ -184,22 +188,19 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
         if (!text) return Fatal("emitting template", text.error());
         // The prefix body the parser read ahead of the definition lies in the template.
         const size_t prefixStart = prefix.res.empty() ? 0 : size_t(prefix.res.data() - templ->text().data());
-        const util::Sources sources(util::SourceFile(definitionfilename, *definition),
+        const util::Sources sources(util::SourceFile(definitionfilename, definitionText),
                                     util::SourceFile(templatefilename, templ->text()), prefixStart, prefix.res.size());
         const std::string key = templateKeyOf(templatefilename);
         const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *text};
         return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con, vet::Check(subject));
     }
     if (output.empty()) return std::nullopt;
-    if (mode == util::Mode::Check) {
-        util::Result<std::string> text = output.take();
-        if (!text) return Fatal("emitting template", text.error());
-        return checkOutput(*text, srcRoot, run, con);
-    }
     // Cutting needs neither the model nor the text it came from: their
     // memory goes back before the files are made.
     { model::Envelope done = std::move(*envelope); }
     std::string().swap(joined);
+    util::ReturnFreedMemory();
+    if (mode == util::Mode::Check) return checkOutput(output, srcRoot, run, con);
     if (util::Status err = cut::Cut(output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
     return std::nullopt;
 }
