@@ -1,5 +1,6 @@
 // The whole run of one definition file short of writing: prefix block,
-// parse, emit, cut into sections and the path checks.
+// parse, emit, cut into sections (also from a spilled copy of the output)
+// and the path checks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "util/console.h"
 #include "templates/catalogue.h"
 #include "util/scan.h"
+#include "util/spill.h"
 
 namespace {
 
@@ -49,7 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     util::Result<std::string> output = emit::Emit(*envelope, templ);
     if (!output.ok()) return 0;
     util::Result<cut::Sections> sections = cut::Split(*output, "src/");
+    // Output spilled to a temporary file and read back in pieces cuts the same.
+    util::SpillBuffer spilled(4096);
+    for (size_t at = 0; at < output->size(); at += 1000) spilled.append(std::string_view(*output).substr(at, 1000));
+    util::Result<cut::Sections> fromSpill = cut::Split(spilled, "src/");
+    if (fromSpill.ok() != sections.ok()) __builtin_trap();
     if (!sections.ok()) return 0;
+    if (fromSpill->sections.size() != sections->sections.size()) __builtin_trap();
+    for (size_t i = 0; i < sections->sections.size(); ++i)
+        if (fromSpill->sections[i].path != sections->sections[i].path ||
+            fromSpill->sections[i].content != sections->sections[i].content)
+            __builtin_trap();
     static const cut::Guard guard(std::vector<std::string>{"src/pkg/fuzz-se.cvd", "template/se.tpl"});
     (void)cut::CheckPaths(*sections, guard);
     return 0;
