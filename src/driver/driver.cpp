@@ -199,7 +199,8 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     // memory goes back before the files are made.
     { model::Envelope done = std::move(*envelope); }
     std::string().swap(joined);
-    util::ReturnFreedMemory();
+    // Only worth its walk over the heap when the model was large.
+    if (output.spilled()) util::ReturnFreedMemory();
     if (mode == util::Mode::Check) return checkOutput(output, srcRoot, run, con);
     if (util::Status err = cut::Cut(output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
     return std::nullopt;
