@@ -3,6 +3,7 @@
 #include "engine/exec.h"
 #include "engine/set.h"
 #include "engine/parser.h"
+#include "engine/stack.h"
 #include "util/format.h"
 
 namespace engine {
@@ -64,5 +65,7 @@ util::Result<Template> Parse(std::string_view name, std::string_view text, const
     if (!set) return set.error();
     return Template(std::move(*set));
 }
+
+void OnEngineStack(const std::function<void()>& fn) { detail::onEngineStack(fn); }
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 // Parse and Execute run on a thread of the engine's own, with a stack large
 // enough for the deepest nesting the engine accepts, and wait for it: the
 // functions of the map are called on that thread, so they must not depend
-// on thread-local state of the caller.
+// on thread-local state of the caller. A caller that runs the engine many
+// times can start that thread once, with OnEngineStack.
 #pragma once
 
 #include <cstddef>
@@ -111,5 +112,14 @@ private:
 // read "template: NAME:LINE: what went wrong".
 util::Result<Template> Parse(std::string_view name, std::string_view text, const FuncMap& funcs = {},
                              const Options& options = {});
+
+}  // namespace engine
+
+namespace engine {
+
+// Runs `fn` on a thread with the engine's stack and waits for it; every
+// Parse and Execute within `fn` runs on that thread directly. An exception
+// `fn` throws is thrown again here.
+void OnEngineStack(const std::function<void()>& fn);
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine::detail {
 
 namespace {
 
+// Set on a thread that already has the engine's stack: the engine runs
+// there directly instead of starting a thread for every Parse and Execute.
+thread_local bool onOwnStack = false;
+
 struct Job {
     const std::function<void()>* fn;
     std::exception_ptr error;
@@ -16,6 +20,7 @@ struct Job {
 
 void* runJob(void* arg) {
     auto* job = static_cast<Job*>(arg);
+    onOwnStack = true;
     try {
         (*job->fn)();
     } catch (...) {
@@ -27,6 +32,10 @@ void* runJob(void* arg) {
 }  // namespace
 
 void onEngineStack(const std::function<void()>& fn) {
+    if (onOwnStack) {
+        fn();
+        return;
+    }
     Job job{&fn, nullptr};
     pthread_attr_t attr;
     pthread_t thread;

@@ -22,7 +22,8 @@ constexpr size_t kStackBytes = size_t{512} << 20;
 
 // Runs `fn` on a thread with a kStackBytes stack and waits for it; an
 // exception `fn` throws is thrown again here. Falls back to the calling
-// thread when no thread can be made.
+// thread when no thread can be made. Called again within `fn`, it runs the
+// inner function directly on that thread.
 void onEngineStack(const std::function<void()>& fn);
 
 // A level of nesting, counted while it is in scope.
