@@ -46,7 +46,8 @@ util::Result<Sections> Split(const util::SpillBuffer& input, std::string_view ba
 // The files of a run that no generated file may replace (its definition
 // files and templates) and the directory it may write below, resolved on
 // the first check and kept for the rest: a run of many definition files
-// resolves each path once. Not for two threads at once.
+// resolves each path once. Not for two threads at once until resolved;
+// after Resolve, Check only reads and serves any number of threads.
 class Guard {
 public:
     Guard() = default;
@@ -54,11 +55,15 @@ public:
     // Refuses, before anything is written, a path that leaves the current
     // directory or that would replace one of the guarded files.
     util::Status Check(const Sections& out) const;
+    // Resolves the paths now rather than at the first check. A failure is
+    // kept and reported by the first check that has a section to refuse.
+    void Resolve() const;
 
 private:
     std::vector<std::string> guarded_;
     mutable bool resolved_ = false;
-    mutable std::string root_;
+    mutable std::string root_;  // empty when the current directory could not be resolved
+    mutable int rootErrno_ = 0;
     mutable std::unordered_set<std::string> inputs_;
 };
 
@@ -102,5 +107,13 @@ util::Status Cut(std::string_view input, std::string basedir, const Guard& guard
                  util::Console& con);
 util::Status Cut(const util::SpillBuffer& input, std::string basedir, const Guard& guarded,
                  util::Console& con);
+
+// Cut in two halves, for a caller that cuts on another thread than it
+// writes: Prepare splits, with the trace lines before the split; Write
+// checks the paths and commits, with the trace lines that close the cut.
+// The check belongs to the writing side, as it reads the tree being written.
+util::Result<Sections> Prepare(std::string_view input, std::string basedir, util::Console& con);
+util::Result<Sections> Prepare(const util::SpillBuffer& input, std::string basedir, util::Console& con);
+util::Status Write(const Sections& out, const Guard& guarded, util::Console& con);
 
 }  // namespace cut

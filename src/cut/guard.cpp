@@ -58,18 +58,25 @@ bool within(const std::string& path, const std::string& root) {
 
 }  // namespace
 
+void Guard::Resolve() const {
+    if (resolved_) return;
+    resolved_ = true;
+    root_ = realPath(".");
+    if (root_.empty()) {
+        rootErrno_ = errno;
+        return;
+    }
+    // Both the path as read and the file it leads to: replacing either loses the source.
+    for (const std::string& g : guarded_) {
+        inputs_.insert(resolveParents(g, root_));
+        if (std::string target = realPath(g); !target.empty()) inputs_.insert(std::move(target));
+    }
+}
+
 util::Status Guard::Check(const Sections& out) const {
     if (out.sections.empty()) return std::nullopt;
-    if (!resolved_) {
-        root_ = realPath(".");
-        if (root_.empty()) return util::Error{util::format("getcwd: %s", util::ErrnoText(errno))};
-        // Both the path as read and the file it leads to: replacing either loses the source.
-        for (const std::string& g : guarded_) {
-            inputs_.insert(resolveParents(g, root_));
-            if (std::string target = realPath(g); !target.empty()) inputs_.insert(std::move(target));
-        }
-        resolved_ = true;
-    }
+    Resolve();
+    if (root_.empty()) return util::Error{util::format("getcwd: %s", util::ErrnoText(rootErrno_))};
     const std::string& root = root_;
     const std::unordered_set<std::string>& inputs = inputs_;
 
