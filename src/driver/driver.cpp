@@ -1,14 +1,19 @@
 #include "driver/driver.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "cut/cut.h"
 #include "driver/fatal.h"
 #include "driver/flags.h"
+#include "driver/inorder.h"
 #include "driver/version.h"
 #include "driver/vetdb.h"
 #include "emit/emit.h"
+#include "engine/engine.h"
 #include "vet/vet.h"
 #include "model/model.h"
 #include "parse/parse.h"
@@ -77,7 +82,7 @@ namespace {
 // differs (or is missing) is shown with its diff and counted; an up-to-date
 // one only in the trace.
 util::Status checkOutput(const util::SpillBuffer& output, const std::string& srcRoot, const RunContext& run,
-                         util::Console& con) {
+                         util::Console& con, std::size_t& staleFiles) {
     util::Result<std::vector<cut::FileCheck>> checks = cut::CheckOutput(output, srcRoot, run.inputs);
     if (!checks) return Fatal("cutting up output ", checks.error());
     for (const cut::FileCheck& c : *checks) {
@@ -87,14 +92,14 @@ util::Status checkOutput(const util::SpillBuffer& output, const std::string& src
         }
         con.print(util::format("%s: %s\n", c.state == cut::FileState::Missing ? "missing" : "differs", c.path));
         con.print(c.diff);
-        ++run.staleFiles;
+        ++staleFiles;
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-util::Status handleDefinitionFile(const std::string& definitionfilename, const RunContext& run, util::Console& con) {
+// The pipeline of one definition file up to the write; what it finds goes to `outcome`.
+util::Status prepare(const std::string& definitionfilename, const RunContext& run, TemplateCache& templates,
+                     util::Console& con, FileOutcome& outcome) {
     const util::Mode mode = run.options.mode;
     util::Result<std::string> definition = util::ReadFile(definitionfilename);
     if (!definition) return Fatal(util::format("Reading definition file %s", definitionfilename), definition.error());
@@ -105,11 +110,11 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     const bool vetting = mode == util::Mode::Vet;
     if (vetting) {
         if (stem.templatekey.empty())
-            vetReport(run, con, util::Severity::Warning,
+            vetReport(outcome.vet, con, util::Severity::Warning,
                       util::format("%s: warning: the file name has no template key (NAME-KEY.cvd)\n", definitionfilename));
         if (templatefilename.empty()) {
             if (!stem.templatekey.empty())
-                vetReport(run, con, util::Severity::Warning,
+                vetReport(outcome.vet, con, util::Severity::Warning,
                           util::format("%s: warning: no template has the key %q\n", definitionfilename, stem.templatekey));
             return std::nullopt;
         }
@@ -129,7 +134,7 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     con.tracef("Src Root Dir: : %q\n", srcRoot);
     con.tracef("Defn Rel Dir: : %q\n", relativeDirectory);
 
-    std::unique_ptr<emit::Prepared>& templ = run.templates[templatefilename];
+    std::unique_ptr<emit::Prepared>& templ = templates[templatefilename];
     if (!templ) {
         util::Result<std::string> templcontent = util::ReadFile(templatefilename);
         if (!templcontent) return Fatal(util::format("Reading template file %s", templatefilename), templcontent.error());
@@ -154,7 +159,7 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     if (!envelope) {
         util::Error fatal = Fatal("Parsing input", envelope.error(), &sources);
         if (!vetting) return fatal;
-        vetReport(run, con, util::Severity::Error, fatal.message);
+        vetReport(outcome.vet, con, util::Severity::Error, fatal.message);
         return std::nullopt;
     }
     if (mode == util::Mode::Dump) {
@@ -173,7 +178,7 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     if (util::Status err = emit::Emit(*envelope, *templ, output, definitionfilename)) {
         util::Error fatal = Fatal("emitting template", *err, &sources);
         if (!vetting) return fatal;
-        vetReport(run, con, util::Severity::Error, fatal.message);
+        vetReport(outcome.vet, con, util::Severity::Error, fatal.message);
         return std::nullopt;
     }
     con.tracef("Emit() produced output of length: %d.\n", output.size());
@@ -192,7 +197,8 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
                                     util::SourceFile(templatefilename, templ->text()), prefixStart, prefix.res.size());
         const std::string key = templateKeyOf(templatefilename);
         const vet::Subject subject{*envelope, joined, prefix.res.size(), reads, key, *text};
-        return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, con, vet::Check(subject));
+        return vetDefinition(*envelope, sources, stem.templatekey, definitionfilename, run, outcome.vet, con,
+                             vet::Check(subject));
     }
     if (output.empty()) return std::nullopt;
     // Cutting needs neither the model nor the text it came from: their
@@ -201,8 +207,26 @@ util::Status handleDefinitionFile(const std::string& definitionfilename, const R
     std::string().swap(joined);
     // Only worth its walk over the heap when the model was large.
     if (output.spilled()) util::ReturnFreedMemory();
-    if (mode == util::Mode::Check) return checkOutput(output, srcRoot, run, con);
-    if (util::Status err = cut::Cut(output, srcRoot, run.inputs, con)) return Fatal("cutting up output ", *err);
+    if (mode == util::Mode::Check) return checkOutput(output, srcRoot, run, con, outcome.staleFiles);
+    util::Result<cut::Sections> sections = cut::Prepare(output, srcRoot, con);
+    if (!sections) return Fatal("cutting up output ", sections.error());
+    outcome.sections = std::move(*sections);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileOutcome prepareDefinitionFile(const std::string& definitionfilename, const RunContext& run,
+                                  TemplateCache& templates, util::Console& con) {
+    FileOutcome outcome;
+    outcome.fatal = prepare(definitionfilename, run, templates, con, outcome);
+    return outcome;
+}
+
+util::Status writeDefinitionFile(const FileOutcome& outcome, const RunContext& run, util::Console& con) {
+    if (outcome.fatal) return outcome.fatal;
+    if (!outcome.sections) return std::nullopt;
+    if (util::Status err = cut::Write(*outcome.sections, run.inputs, con)) return Fatal("cutting up output ", *err);
     return std::nullopt;
 }
 
@@ -238,6 +262,21 @@ util::RunOptions runOptions(bool one, bool two, bool dummyrun, bool check, bool 
     if (quiet) o.verbosity = o.verbosity | util::Verbosity::Quiet;
     if (trace) o.verbosity = o.verbosity | util::Verbosity::Trace;
     return o;
+}
+
+// Threads for the definition files: one per core, or CVDGEN_JOBS when set
+// (tests compare runs on one thread and on many); one when the files share
+// a connection (-vet -db), or for a single file, whose output then goes
+// straight to the console.
+unsigned jobsFor(const RunContext& run, std::size_t files) {
+    if (run.db != nullptr || files < 2) return 1;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    if (const char* env = std::getenv("CVDGEN_JOBS")) {
+        char* end = nullptr;
+        const unsigned long n = std::strtoul(env, &end, 10);
+        if (end != env && *end == '\0' && n >= 1) jobs = static_cast<unsigned>(std::min(n, 256ul));
+    }
+    return static_cast<unsigned>(std::min<std::size_t>(jobs, files));
 }
 
 // The generate modes: collect the definition files and templates, then run
@@ -290,13 +329,50 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
     std::vector<std::string> inputs = definitionfilenamelist;
     inputs.insert(inputs.end(), templatefilenamelist.begin(), templatefilenamelist.end());
     run.inputs = cut::Guard(std::move(inputs));
-    for (const std::string& definitionfilename : definitionfilenamelist) {
-        util::Status err = handleDefinitionFile(definitionfilename, run, con);
-        staleFiles = run.staleFiles;
-        vet = run.vet;
-        if (err) return err;
+    run.inputs.Resolve();  // before any thread checks against it
+
+    util::Status fatal;
+    // Counts a file's findings, then writes its files.
+    auto write = [&](const FileOutcome& outcome) {
+        staleFiles += outcome.staleFiles;
+        vet += outcome.vet;
+        fatal = writeDefinitionFile(outcome, run, con);
+        return !fatal;
+    };
+    const unsigned jobs = jobsFor(run, definitionfilenamelist.size());
+    if (jobs == 1) {
+        engine::OnEngineStack([&] {
+            TemplateCache templates;
+            for (const std::string& definitionfilename : definitionfilenamelist)
+                if (!write(prepareDefinitionFile(definitionfilename, run, templates, con))) return;
+        });
+        return fatal;
     }
-    return std::nullopt;
+    // Each file prepared on some thread with its lines held back, then
+    // printed and written here in list order: the same lines and files as above.
+    struct Held : Made {
+        util::StringConsole con;
+        FileOutcome outcome;
+        explicit Held(util::Verbosity v) : con(v) {}
+        bool last() const override { return outcome.fatal.has_value(); }
+    };
+    std::vector<TemplateCache> templates(jobs);
+    InOrder work;
+    work.count = definitionfilenamelist.size();
+    work.workers = jobs;
+    work.window = 2 * std::size_t{jobs};
+    work.make = [&](std::size_t item, unsigned worker) {
+        auto held = std::make_unique<Held>(options.verbosity);
+        held->outcome = prepareDefinitionFile(definitionfilenamelist[item], run, templates[worker], held->con);
+        return held;
+    };
+    work.take = [&](std::size_t, Made& made) {
+        Held& held = static_cast<Held&>(made);
+        con.print(held.con.out());
+        return write(held.outcome);
+    };
+    RunInOrder(work);
+    return fatal;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,30 +52,46 @@ std::string normaliseSrcRoot(std::string_view srcRootDirectory);
 // the first occurrence of the root, or the whole directory when it holds none.
 std::string definitionRelativeDirectory(std::string_view definitionDirectory, std::string_view srcRootDirectory);
 
-// What every definition file of a run shares.
+// What every definition file of a run shares. Read only while the files
+// are handled, by as many threads as handle them.
 struct RunContext {
     util::RunOptions options;
     TemplateMap templatemap;
     std::string srcRootDirectory;  // as found or given, not yet normalised
-    cut::Guard inputs;  // the files of the run, which no generated file may replace
-    // -check: how many generated files differ from the disk so far. The
-    // count of a run, not of its settings, hence mutable.
-    mutable std::size_t staleFiles = 0;
+    cut::Guard inputs;  // the files of the run, which no generated file may replace; resolved before use
     // -vet -db: the connection the SQL checks share; null without -db.
     dbcheck::Checker* db = nullptr;
-    // -vet: the findings reported so far, by severity.
+    // -vet: the findings reported, by severity.
     struct VetCounts {
         std::size_t errors = 0, warnings = 0, notes = 0;
+        VetCounts& operator+=(const VetCounts& o) {
+            errors += o.errors, warnings += o.warnings, notes += o.notes;
+            return *this;
+        }
     };
-    mutable VetCounts vet;
-    // Each template file read and parsed once per run, when a definition first needs it.
-    mutable std::map<std::string, std::unique_ptr<emit::Prepared>> templates;
 };
 
-// Takes one definition file from reading to the files written, printing
-// progress and trace lines. A fatal error comes back with the whole text to
-// print on standard error.
-util::Status handleDefinitionFile(const std::string& definitionfilename, const RunContext& run, util::Console& con);
+// The templates one thread has read and parsed, each once, by path; a
+// prepared template is not for two threads at once.
+using TemplateCache = std::map<std::string, std::unique_ptr<emit::Prepared>>;
+
+// What one definition file comes to before anything of it is written.
+struct FileOutcome {
+    util::Status fatal;  // the whole text to print on standard error
+    std::optional<cut::Sections> sections;  // generating: the files to write
+    std::size_t staleFiles = 0;             // -check: generated files that differ from the disk
+    RunContext::VetCounts vet;              // -vet: its findings
+};
+
+// Takes one definition file from reading to its output cut into files,
+// printing progress and trace lines, writing nothing: it reads and changes
+// no state shared with other files, so files can be prepared side by side.
+FileOutcome prepareDefinitionFile(const std::string& definitionfilename, const RunContext& run,
+                                  TemplateCache& templates, util::Console& con);
+
+// Writes the files a prepared definition file produced (nothing when it
+// failed or the mode writes nothing), with their progress and trace lines.
+util::Status writeDefinitionFile(const FileOutcome& outcome, const RunContext& run, util::Console& con);
 
 // The -s mode: the catalogue of built-in templates, or one of them (an
 // unknown name is a fatal error).

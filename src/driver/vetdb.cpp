@@ -17,27 +17,28 @@ util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::
 }
 
 util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
-                           const std::string& definitionfile, const RunContext& run, util::Console& con,
+                           const std::string& definitionfile, const RunContext& run, RunContext::VetCounts& counts,
+                           util::Console& con,
                            util::Findings findings) {
     util::Status fatal;
     if (run.db != nullptr) fatal = vetDatabase(*run.db, env, templateKey, definitionfile, findings);
     for (const util::Finding& f : findings) {
         con.print(sources.render(f));
         switch (f.severity) {
-            case util::Severity::Error: ++run.vet.errors; break;
-            case util::Severity::Warning: ++run.vet.warnings; break;
-            case util::Severity::Note: ++run.vet.notes; break;
+            case util::Severity::Error: ++counts.errors; break;
+            case util::Severity::Warning: ++counts.warnings; break;
+            case util::Severity::Note: ++counts.notes; break;
         }
     }
     return fatal;
 }
 
-void vetReport(const RunContext& run, util::Console& con, util::Severity severity, const std::string& text) {
+void vetReport(RunContext::VetCounts& counts, util::Console& con, util::Severity severity, const std::string& text) {
     con.print(text);
     switch (severity) {
-        case util::Severity::Error: ++run.vet.errors; break;
-        case util::Severity::Warning: ++run.vet.warnings; break;
-        case util::Severity::Note: ++run.vet.notes; break;
+        case util::Severity::Error: ++counts.errors; break;
+        case util::Severity::Warning: ++counts.warnings; break;
+        case util::Severity::Note: ++counts.notes; break;
     }
 }
 

@@ -22,14 +22,15 @@ util::Status vetDatabase(dbcheck::Checker& db, const model::Envelope& env, std::
                          const std::string& definitionfile, util::Findings& out);
 
 // Reports the findings of one parsed definition (those given, then the
-// server's) on standard output and adds them to run.vet.
+// server's) on standard output and adds them to counts.
 util::Status vetDefinition(const model::Envelope& env, const util::Sources& sources, std::string_view templateKey,
-                           const std::string& definitionfile, const RunContext& run, util::Console& con,
+                           const std::string& definitionfile, const RunContext& run, RunContext::VetCounts& counts,
+                           util::Console& con,
                            util::Findings findings = {});
 
 // Reports one finding that has no place in a text (a whole file, a whole
 // template), already printed in full, and counts it.
-void vetReport(const RunContext& run, util::Console& con, util::Severity severity, const std::string& text);
+void vetReport(RunContext::VetCounts& counts, util::Console& con, util::Severity severity, const std::string& text);
 
 // The closing line of -vet: "N errors, N warnings, N notes".
 std::string vetSummary(const RunContext::VetCounts& counts);
