@@ -67,8 +67,14 @@ void Guard::Resolve() const {
         return;
     }
     // Both the path as read and the file it leads to: replacing either loses the source.
+    // Only a link leads elsewhere than its resolved path, so only a link
+    // costs the full resolution.
     for (const std::string& g : guarded_) {
-        inputs_.insert(resolveParents(g, root_));
+        std::string resolved = resolveParents(g, root_);
+        struct stat st;
+        const bool link = ::lstat(resolved.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        inputs_.insert(std::move(resolved));
+        if (!link) continue;
         if (std::string target = realPath(g); !target.empty()) inputs_.insert(std::move(target));
     }
 }

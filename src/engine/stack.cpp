@@ -53,20 +53,42 @@ void onEngineStack(const std::function<void()>& fn) {
     if (job.error) std::rethrow_exception(job.error);
 }
 
+namespace {
+
+// The lowest address and size of this thread's stack, looked up once per
+// thread: the lookup costs system calls, and a budget is made per run.
+struct StackBounds {
+    uintptr_t low = 0;
+    size_t size = 0;
+};
+
+const StackBounds& threadStack() {
+    thread_local const StackBounds bounds = [] {
+        StackBounds b;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return b;
+        void* low = nullptr;
+        size_t size = 0;
+        if (pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr) {
+            b.low = reinterpret_cast<uintptr_t>(low);
+            b.size = size;
+        }
+        pthread_attr_destroy(&attr);
+        return b;
+    }();
+    return bounds;
+}
+
+}  // namespace
+
 StackBudget::StackBudget() : base_(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))), limit_(size_t{1} << 20) {
     // The stack left below this frame, less a margin for the frames that
     // run between two checks and for the error path.
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
-    void* low = nullptr;
-    size_t size = 0;
-    if (pthread_attr_getstack(&attr, &low, &size) == 0 && low != nullptr) {
-        uintptr_t bottom = reinterpret_cast<uintptr_t>(low);
-        size_t left = base_ > bottom ? base_ - bottom : 0;
-        size_t margin = std::max(left / 8, size_t{256} << 10);
-        limit_ = left > margin ? left - margin : 0;
-    }
-    pthread_attr_destroy(&attr);
+    const StackBounds& stack = threadStack();
+    if (stack.low == 0) return;
+    size_t left = base_ > stack.low ? base_ - stack.low : 0;
+    size_t margin = std::max(left / 8, size_t{256} << 10);
+    limit_ = left > margin ? left - margin : 0;
 }
 
 }  // namespace engine::detail
