@@ -26,12 +26,19 @@ util::Error systemError(std::string_view op, std::string_view path, int err) {
 // Creates the directory part of filename, with every missing parent, when it
 // does not exist. A failure to create is left to the file creation that
 // follows, which reports it.
-void ensureParentDirectoryExists(const std::string& filename, util::Console& con) {
+void ensureParentDirectoryExists(const std::string& filename, util::Console& con, std::string& known) {
     std::size_t slash = filename.rfind('/');
     if (filename.empty() || slash == std::string::npos) return;
+    // The sections of one output mostly share a directory: looked at once.
+    if (!known.empty() && std::string_view(filename).substr(0, slash) == known) return;
     const std::string dir = filename.substr(0, slash);
+    known.clear();
     struct stat st;
-    if (::stat(dir.c_str(), &st) == 0 || errno != ENOENT) return;
+    if (::stat(dir.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) known = dir;
+        return;
+    }
+    if (errno != ENOENT) return;
     con.tracef("Creating dir %s\n", dir);
     for (std::size_t i = dir.find('/', 1); i != std::string::npos; i = dir.find('/', i + 1)) {
         ::mkdir(dir.substr(0, i).c_str(), 0777);
@@ -94,10 +101,11 @@ util::Status Commit(const Sections& out, util::Console& con) {
     std::unordered_map<std::string_view, std::size_t> last;
     for (std::size_t i = 0; i < out.sections.size(); ++i) last[out.sections[i].path] = i;
 
+    std::string knownDirectory;
     for (std::size_t i = 0; i < out.sections.size(); ++i) {
         const Section& s = out.sections[i];
         con.progress("Generating: " + s.path + "\n");
-        ensureParentDirectoryExists(s.path, con);
+        ensureParentDirectoryExists(s.path, con, knownDirectory);
         con.tracef("cut.Cut: Opening file to write to = %s\n", s.path);
         if (last[s.path] != i) continue;
         if (util::Status err = writeFile(s.path, s.content)) return err;

@@ -86,8 +86,25 @@ util::Status Guard::Check(const Sections& out) const {
     const std::string& root = root_;
     const std::unordered_set<std::string>& inputs = inputs_;
 
+    // The sections of one output mostly share a directory: resolved once.
+    std::string_view lastDir;
+    std::string lastResolvedDir;
     for (const Section& s : out.sections) {
-        const std::string target = resolveParents(s.path, root);
+        std::string target;
+        const std::size_t slash = s.path.rfind('/');
+        const std::string_view name = std::string_view(s.path).substr(slash == std::string::npos ? 0 : slash + 1);
+        if (slash != std::string::npos && slash > 0 && !name.empty() && name != "." && name != "..") {
+            const std::string_view dir = std::string_view(s.path).substr(0, slash);
+            if (dir != lastDir || lastResolvedDir.empty()) {
+                // The directory as the last name of a path, plus one name, resolves as the path.
+                lastResolvedDir = resolveParents(std::string(dir) + "/x", root);
+                lastResolvedDir.resize(lastResolvedDir.size() - 2);
+                lastDir = dir;
+            }
+            target = lastResolvedDir + "/" + std::string(name);
+        } else {
+            target = resolveParents(s.path, root);
+        }
         if (!within(target, root))
             return util::Error{util::format("refusing to write %s: it is outside the project directory %s", s.path, root)};
         if (inputs.contains(target))

@@ -69,4 +69,28 @@ TEST_F(GuardTest, FilesOfTheRunAreNeverReplaced) {
     EXPECT_FALSE(check("src/pkg/x_generated.go", guarded));
 }
 
+// The sections of one output share directories; each still gets its own verdict.
+TEST_F(GuardTest, SectionsSharingADirectoryAreEachChecked) {
+    write("src/pkg/x-se.cvd", "package x\n");
+    fs::create_symlink("/tmp", "src/out");
+    const cut::Guard guarded({"src/pkg/x-se.cvd"});
+    struct {
+        std::vector<std::string> paths;
+        std::string refused;  // the first path refused, or none
+    } cases[] = {
+        {{"src/pkg/a.go", "src/pkg/x-se.cvd"}, "src/pkg/x-se.cvd"},
+        {{"src/pkg/a.go", "src/pkg/b.go", "src/out/b.go"}, "src/out/b.go"},
+        {{"src/pkg/a.go", "src/pkg/../../../x.go"}, "src/pkg/../../../x.go"},
+        {{"src/out/a.go", "src/pkg/a.go"}, "src/out/a.go"},
+        {{"src/pkg/a.go", "src/pkg/b.go", "src/c.go", "src/pkg/sub/d.go"}, ""},
+    };
+    for (const auto& c : cases) {
+        cut::Sections out;
+        for (const std::string& p : c.paths) out.sections.push_back({p, "x\n"});
+        util::Status err = cut::CheckPaths(out, guarded);
+        ASSERT_EQ(bool(err), !c.refused.empty()) << c.paths.back();
+        if (err) EXPECT_TRUE(err->message.starts_with("refusing to write " + c.refused + ":")) << err->message;
+    }
+}
+
 }  // namespace
