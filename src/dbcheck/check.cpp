@@ -44,7 +44,7 @@ std::vector<Slot> paramSlots(const model::Func& f) {
             slots.push_back({"member " + m.N + " of " + f.BatchParamType, m.T});
         return slots;
     }
-    for (const model::NameType& p : f.QueryParamList) slots.push_back({"parameter " + p.N, p.T});
+    for (const model::NameType& p : f.QueryParamList()) slots.push_back({"parameter " + p.N, p.T});
     return slots;
 }
 
@@ -171,7 +171,7 @@ std::optional<std::string> injectedValues(const model::Func& f, std::vector<std:
     if (f.BatchParamFlag)
         names.push_back(f.BatchParamName);
     else
-        for (const model::NameType& p : f.InjectionParamList) names.push_back(p.N);
+        for (const model::NameType& p : f.InjectionParamList()) names.push_back(p.N);
     std::map<std::string, std::vector<std::string>> found;
     for (const std::string& n : names) {
         auto v = AssignedStrings(f.PayloadRun, n);

@@ -122,10 +122,10 @@ util::Value mapped(const std::vector<T>& v, std::string_view typeName, util::Val
     return util::Value::composite(std::make_shared<MappedList<T>>(v, typeName, element));
 }
 
-// A parameter whose name reads with its first letter upper-cased.
-class InitCapParam final : public util::Composite {
+// An entry of a parameter list, its name's first letter upper-cased when asked.
+class ParamView final : public util::Composite {
 public:
-    explicit InitCapParam(const NameType& r) : r_(r) {}
+    ParamView(const ParamEntry& e, bool initCap) : e_(e), initCap_(initCap) {}
     util::Kind kind() const override { return util::Kind::Record; }
     std::string typeName() const override { return NameType::kTypeName; }
     const std::vector<std::string_view>& fieldNames() const override {
@@ -133,11 +133,13 @@ public:
         return names;
     }
     util::Value fieldAt(size_t i) const override {
-        if (i > 0) return nameTypeType().fields[i].get(r_);  // the name is the first field
-        if (r_.N.empty() || r_.N[0] < 'a' || r_.N[0] > 'z') return util::Value::view(r_.N);
-        std::string n = r_.N;
-        n[0] = static_cast<char>(n[0] - 'a' + 'A');
-        return util::Value::text(std::move(n));
+        // The fields in the order of the record's table: N, T, S, I0, I1, I2.
+        switch (i) {
+            case 0: return name();
+            case 1: return util::Value::view(e_.type);
+            case 2: return util::Value::view(e_.sep);
+            default: return nameTypeType().fields[i].get(*e_.param);
+        }
     }
     std::optional<util::Value> field(std::string_view name) const override {
         const auto& fields = nameTypeType().fields;
@@ -147,13 +149,39 @@ public:
     }
 
 private:
-    const NameType& r_;
+    util::Value name() const {
+        const Text& n = e_.param->N;
+        if (!initCap_ || n.empty() || n[0] < 'a' || n[0] > 'z') return util::Value::view(n);
+        std::string capped = n;
+        capped[0] = static_cast<char>(capped[0] - 'a' + 'A');
+        return util::Value::text(std::move(capped));
+    }
+    ParamEntry e_;
+    bool initCap_;
 };
 
-util::Value initCapList(const std::vector<NameType>& list) {
-    return mapped<NameType>(list, "[]model.NameType", [](const NameType& nt) {
-        return util::Value::composite(std::make_shared<InitCapParam>(nt));
-    });
+// A parameter list of a function, sorted out of its parameters when read.
+class ParamListView final : public util::Composite {
+public:
+    ParamListView(const std::vector<NameType>& params, ParamList which, bool initCap)
+        : entries_(ParamEntries(params, which)), initCap_(initCap) {}
+    util::Kind kind() const override { return util::Kind::List; }
+    std::string typeName() const override { return "[]model.NameType"; }
+    size_t size() const override { return entries_.size(); }
+    util::Value at(size_t i) const override {
+        return util::Value::composite(std::make_shared<ParamView>(entries_[i], initCap_));
+    }
+
+private:
+    std::vector<ParamEntry> entries_;
+    bool initCap_;
+};
+
+template <ParamList which, bool initCap = false>
+util::FieldDef<Func> paramList(std::string_view name) {
+    return {name, [](const Func& r) {
+                return util::Value::composite(std::make_shared<ParamListView>(r.Params, which, initCap));
+            }};
 }
 
 // An SQL line as the Java templates read it: placeholders as "?".
@@ -174,12 +202,9 @@ const util::RecordType<Func>& funcType() {
     static const util::RecordType<Func> t{
         "model.Func",
         {FIELD(Func, Name), util::FieldDef<Func>{"Namelc", [](const Func& r) { return util::Value::text(r.Namelc()); }},
-         FIELD(Func, AllParamList),
-         util::FieldDef<Func>{"AllParamInitCapList", [](const Func& r) { return initCapList(r.AllParamList); }},
-         FIELD(Func, QueryParamList),
-         util::FieldDef<Func>{"QueryParamInitCapList", [](const Func& r) { return initCapList(r.QueryParamList); }},
-         FIELD(Func, DbidParamList),
-         FIELD(Func, InjectionParamList), FIELD(Func, BatchParamFlag), FIELD(Func, BatchParamType),
+         paramList<ParamList::All>("AllParamList"), paramList<ParamList::All, true>("AllParamInitCapList"),
+         paramList<ParamList::Query>("QueryParamList"), paramList<ParamList::Query, true>("QueryParamInitCapList"),
+         paramList<ParamList::Dbid>("DbidParamList"), paramList<ParamList::Injection>("InjectionParamList"), FIELD(Func, BatchParamFlag), FIELD(Func, BatchParamType),
          FIELD(Func, BatchParamName), FIELD(Func, BatchParamBean), FIELD(Func, ReturnsVoidFlag),
          FIELD(Func, ReturnType), FIELD(Func, ReturnTypeIsBuiltinGoType), FIELD(Func, ReturnsBlobFlag),
          FIELD(Func, ReturnsClobFlag), FIELD(Func, ReturnsChanFlag), FIELD(Func, ReturnChanType),

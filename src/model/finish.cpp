@@ -13,21 +13,6 @@ namespace model {
 
 namespace {
 
-// "," after every entry but the last, a blank after the last; a single
-// entry keeps its empty separator.
-void setCommaSep(std::vector<NameType>& list) {
-    if (list.size() < 2) return;
-    for (auto& nt : list) nt.S = ",";
-    list.back().S = " ";
-}
-
-std::string initCap(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
-
-NameType withType(const NameType& nt, const char* type) { return {nt.N, type, "", nt.I0, nt.I1, nt.I2}; }
-
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 // The words of a text payload: trimmed, whitespace runs as one blank, split at blanks.
@@ -49,51 +34,68 @@ void appendAll(TextList& to, const std::set<std::string>& from) { to.insert(to.e
 
 }  // namespace
 
-std::vector<NameType> InitCapList(const std::vector<NameType>& list) {
-    std::vector<NameType> out = list;
-    for (auto& nt : out) nt.N = initCap(nt.N);
-    return out;
-}
-
 std::string Func::Namelc() const { return util::ToLower(Name); }
 
 TextList Func::PayloadSqlJava() const {
     TextList out;
     out.reserve(PayloadSql.size());
-    for (const Text& line : PayloadSql) out.push_back(util::WithQuestionMarks(line));
+    for (const std::string& line : PayloadSql) out.push_back(util::WithQuestionMarks(line));
     return out;
 }
 
-util::Status Func::SetParams(const std::vector<NameType>& params) {
-    AllParamList.clear();
-    QueryParamList.clear();
-    DbidParamList.clear();
-    InjectionParamList.clear();
+namespace {
+
+// The list a parameter belongs to besides AllParamList, and its type there.
+struct ParamKind {
+    ParamList list;
+    std::string_view allType;
+};
+ParamKind kindOf(const NameType& nt) {
+    if (nt.T == "[]injection") return {ParamList::Injection, "[]string"};
+    if (nt.T == "injection") return {ParamList::Injection, "string"};
+    if (nt.T == "dbid") return {ParamList::Dbid, "int"};
+    if (nt.T == "dbidstring") return {ParamList::Dbid, "string"};
+    return {ParamList::Query, nt.T};
+}
+
+}  // namespace
+
+std::vector<ParamEntry> ParamEntries(const std::vector<NameType>& params, ParamList which) {
+    std::vector<ParamEntry> out;
     for (const NameType& nt : params) {
-        if (nt.T == "[]injection") {
-            InjectionParamList.push_back(nt);
-            BatchParamFlag = true;
-            AllParamList.push_back(withType(nt, "[]string"));
-        } else if (nt.T == "injection") {
-            InjectionParamList.push_back(nt);
-            AllParamList.push_back(withType(nt, "string"));
-        } else if (nt.T == "dbid") {
-            DbidParamList.push_back(nt);
-            AllParamList.push_back(withType(nt, "int"));
-        } else if (nt.T == "dbidstring") {
-            DbidParamList.push_back(nt);
-            AllParamList.push_back(withType(nt, "string"));
-        } else if (util::IsBuiltinGoType(nt.T) || BatchParamFlag) {
-            QueryParamList.push_back(nt);
-            AllParamList.push_back(nt);
-        } else {
-            return util::Error{util::format("Invalid parameter type %q in func %q.", nt.T, Name)};
-        }
+        ParamKind k = kindOf(nt);
+        if (which == ParamList::All)
+            // A parameter shown with another type shows no separator of its own.
+            out.push_back({&nt, k.allType, k.list == ParamList::Query ? nt.S.view() : std::string_view()});
+        else if (k.list == which)
+            out.push_back({&nt, nt.T, nt.S});
     }
-    setCommaSep(AllParamList);
-    setCommaSep(QueryParamList);
-    setCommaSep(DbidParamList);
-    setCommaSep(InjectionParamList);
+    // "," after every entry but the last, a blank after the last; a single
+    // entry keeps its own separator.
+    if (out.size() >= 2) {
+        for (ParamEntry& e : out) e.sep = ",";
+        out.back().sep = " ";
+    }
+    return out;
+}
+
+std::vector<NameType> Func::ParamList(enum ParamList which) const {
+    std::vector<NameType> out;
+    for (const ParamEntry& e : ParamEntries(Params, which))
+        out.push_back({e.param->N, e.type, e.sep, e.param->I0, e.param->I1, e.param->I2});
+    return out;
+}
+
+util::Status Func::SetParams(std::vector<NameType> params) {
+    Params.clear();
+    for (NameType& nt : params) {
+        if (nt.T == "[]injection")
+            BatchParamFlag = true;
+        else if (nt.T != "injection" && nt.T != "dbid" && nt.T != "dbidstring" && !util::IsBuiltinGoType(nt.T) &&
+                 !BatchParamFlag)
+            return util::Error{util::format("Invalid parameter type %q in func %q.", nt.T, Name)};
+        Params.push_back(std::move(nt));
+    }
     return std::nullopt;
 }
 
@@ -110,7 +112,7 @@ BeanIndex indexOf(const std::vector<Bean>& beans) {
 util::Status Func::PostPopulationProcess(const std::vector<Bean>& beans) { return PostPopulationProcess(indexOf(beans)); }
 
 util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
-    HasInjectionParamFlag = !InjectionParamList.empty();
+    HasInjectionParamFlag = !ParamEntries(Params, ParamList::Injection).empty();
 
     if (!ReturnsVoidFlag && !ReturnTypeIsBuiltinGoType && !ReturnsBlobFlag && !ReturnsClobFlag) {
         const Text& name = ReturnsListFlag                           ? ReturnListType
@@ -124,9 +126,9 @@ util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
 
     util::Status noted;
     if (BatchParamFlag) {
-        if (QueryParamList.size() > 1)
+        if (std::vector<NameType> query = QueryParamList(); query.size() > 1)
             noted = util::Error{util::format(
-                "Cannot have both Batch Insert/Update input parameter and other query params %v.", QueryParamList)};
+                "Cannot have both Batch Insert/Update input parameter and other query params %v.", query)};
         auto it = beanMap.find(BatchParamType);
         if (it != beanMap.end())
             BatchParamBean = it->second;

@@ -56,20 +56,21 @@ inline const Placement& PlacementOf(const PlacementRef& p) {
 
 struct BeanMember {
     static constexpr const char* kTypeName = "model.BeanMember";
+    // The flags stand together to share their words (the field table gives the order).
     Text N;
     Text T;
     Text S;
-    bool P = false;
     Text Nlc;
     int64_t I0 = 0;
     int64_t I1 = 0;
     int64_t I2 = 0;
-    bool NullType = false;
-    bool ListFlag = false;
     Text ListType;
-    bool MapFlag = false;
     Text MapKeyType;
     Text MapValueType;
+    bool P = false;
+    bool NullType = false;
+    bool ListFlag = false;
+    bool MapFlag = false;
     bool MapValueTypeIsBuiltinGoType = false;
     bool MapOfListsFlag = false;
 };
@@ -152,41 +153,40 @@ using BeanIndex = std::map<std::string, const Bean*>;
 using LookupMap = std::map<std::string, std::string>;
 using FlagMap = std::map<std::string, int64_t>;
 
+// The parameter lists of a function: all parameters (database ids and
+// injected names with the types the code uses), and each kind alone.
+enum class ParamList { All, Query, Dbid, Injection };
+
+// One entry of a parameter list: the parameter as written, and the type and
+// separator it has in that list (views of the parameter or of constants).
+struct ParamEntry {
+    const NameType* param;
+    std::string_view type;
+    std::string_view sep;
+};
+std::vector<ParamEntry> ParamEntries(const std::vector<NameType>& params, ParamList which);
+
 struct Func {
     static constexpr const char* kTypeName = "model.Func";
-    // Namelc, AllParamInitCapList, QueryParamInitCapList and PayloadSqlJava
-    // are derived from other fields when read (see fields.cpp).
+    // Namelc, the parameter lists and PayloadSqlJava are derived from other
+    // fields when read (see fields.cpp). The flags stand together, so that
+    // they share their words instead of each padding one (the field table,
+    // not this order, is the order templates, the dump and JSON see).
     Text Name;
-    std::vector<NameType> AllParamList;
-    std::vector<NameType> QueryParamList;
-    std::vector<NameType> DbidParamList;
-    std::vector<NameType> InjectionParamList;
-    bool BatchParamFlag = false;
+    std::vector<NameType> Params;  // the parameters as written
     Text BatchParamType;
     Text BatchParamName;
     BeanRef BatchParamBean;
-    bool ReturnsVoidFlag = false;
     Text ReturnType;
-    bool ReturnTypeIsBuiltinGoType = false;
-    bool ReturnsBlobFlag = false;
-    bool ReturnsClobFlag = false;
-    bool ReturnsChanFlag = false;
     Text ReturnChanType;
-    bool ReturnsListFlag = false;
     Text ReturnListType;
     BeanRef ReturnBean;
-    bool ReturnListTypeNullType = false;
-    bool ReturnsMapFlag = false;
     Text ReturnMapKeyType;
     Text ReturnMapValueType;
-    bool ReturnMapValueTypeNullType = false;
-    bool ReturnsMapOfListsFlag = false;
     TextList PayloadSql;
     TextList PayloadSqlInjected;
     TextList PayloadSqlJavaInjected;
-    bool PayloadGoFlag = false;
     Text PayloadGo;
-    bool Payload3PFlag = false;
     Text Payload3P;
     std::vector<WordSeparator> Payload3PSplit;
     Text PayloadRun;
@@ -195,13 +195,26 @@ struct Func {
     Text PayloadRunJavaPS;
     Text PayloadRunWS;
     Text PayloadRunWSPS;
+    Text ApplyBody;
+    Text ApplyError;
+    bool BatchParamFlag = false;
+    bool ReturnsVoidFlag = false;
+    bool ReturnTypeIsBuiltinGoType = false;
+    bool ReturnsBlobFlag = false;
+    bool ReturnsClobFlag = false;
+    bool ReturnsChanFlag = false;
+    bool ReturnsListFlag = false;
+    bool ReturnListTypeNullType = false;
+    bool ReturnsMapFlag = false;
+    bool ReturnMapValueTypeNullType = false;
+    bool ReturnsMapOfListsFlag = false;
+    bool PayloadGoFlag = false;
+    bool Payload3PFlag = false;
     bool NoPayloadRunPSFlag = false;
     bool NoPayloadRunJavaPSFlag = false;
     bool NoPayloadRunWSPSFlag = false;
     bool ApplyFlag = false;
-    Text ApplyBody;
     bool ApplyErrorFlag = false;
-    Text ApplyError;
     bool GenerateRunCodeFlag = false;
     bool GenerateRunJavaCodeFlag = false;
     bool GenerateRunWSCodeFlag = false;
@@ -218,8 +231,13 @@ struct Func {
     std::string Namelc() const;
     // The SQL lines with their placeholders as "?".
     TextList PayloadSqlJava() const;
-    // Sorts the parameters into the query, database-id and injection lists.
-    util::Status SetParams(const std::vector<NameType>& params);
+    // Takes the parameters, which the lists below sort by their types.
+    util::Status SetParams(std::vector<NameType> params);
+    std::vector<NameType> AllParamList() const { return ParamList(ParamList::All); }
+    std::vector<NameType> QueryParamList() const { return ParamList(ParamList::Query); }
+    std::vector<NameType> DbidParamList() const { return ParamList(ParamList::Dbid); }
+    std::vector<NameType> InjectionParamList() const { return ParamList(ParamList::Injection); }
+    std::vector<NameType> ParamList(enum ParamList which) const;
     // Completes the function once the whole definition is read. The
     // function then refers to records of beans, which must outlive it.
     util::Status PostPopulationProcess(const std::vector<Bean>& beans);
@@ -314,9 +332,6 @@ util::Value toValue(const MapRt& r);
 util::Value toValue(const Import& r);
 util::Value toValue(const Func& r);
 util::Value toValue(const Envelope& r);
-
-// Each parameter with its name's first letter upper-cased.
-std::vector<NameType> InitCapList(const std::vector<NameType>& list);
 
 // Text forms (the -1 dump).
 std::string String(const Import& r);

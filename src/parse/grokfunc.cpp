@@ -189,7 +189,8 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
             m.PayloadSql = sqlLines(s, payload.res, m.Where.sqlLines);
             break;
     }
-    m.HasInjectionParamFlag = !m.InjectionParamList.empty();
+    const std::vector<model::NameType> injected = m.InjectionParamList();
+    m.HasInjectionParamFlag = !injected.empty();
     if (m.HasInjectionParamFlag) {
         const std::vector<std::string> java = swapParameterHolderByQM(m.PayloadSql);
         if (m.BatchParamFlag) {
@@ -198,8 +199,8 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
             m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, batch, true);
             m.PayloadSqlJavaInjected = injectSqlFields(java, batch, true);
         } else {
-            m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, m.InjectionParamList, false);
-            m.PayloadSqlJavaInjected = injectSqlFields(java, m.InjectionParamList, false);
+            m.PayloadSqlInjected = injectSqlFields(m.PayloadSql, injected, false);
+            m.PayloadSqlJavaInjected = injectSqlFields(java, injected, false);
         }
     }
 

@@ -94,7 +94,7 @@ std::vector<SqlPiece> SqlPieces(const model::Func& f) {
         // In a batch function the one name injected is the batch parameter.
         return injectSqlPieces(f.PayloadSql, {model::NameType{f.BatchParamName, "string", "", 0, 0, 0}});
     }
-    return injectSqlPieces(f.PayloadSql, f.InjectionParamList);
+    return injectSqlPieces(f.PayloadSql, f.InjectionParamList());
 }
 
 }  // namespace parse

@@ -62,7 +62,7 @@ util::Status convertParamString(model::Func& m, std::string_view paramstring) {
             m.BatchParamType = withoutListBrackets(words[1]);
         }
     }
-    return m.SetParams(list);
+    return m.SetParams(std::move(list));
 }
 
 }  // namespace parse

@@ -38,7 +38,9 @@ void CheckSql(const model::Func& f, std::string_view input, util::Findings& out)
     const std::vector<std::string>& lines = f.PayloadSql;
     if (lines.empty() || f.Where.sqlLines.size() != lines.size()) return;
     std::set<uint64_t> used;
-    uint64_t queryParams = f.QueryParamList.size();
+    const std::vector<model::NameType> query = f.QueryParamList();
+    const std::vector<model::NameType> all = f.AllParamList();
+    uint64_t queryParams = query.size();
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t at = f.Where.sqlLines[i];
@@ -76,10 +78,10 @@ void CheckSql(const model::Func& f, std::string_view input, util::Findings& out)
     if (f.BatchParamFlag) return;
     for (uint64_t n = 1; n <= queryParams; ++n) {
         if (used.count(n) > 0) continue;
-        const model::NameType& param = f.QueryParamList[n - 1];
+        const model::NameType& param = query[n - 1];
         size_t offset = f.Where.start;
-        for (size_t k = 0; k < f.AllParamList.size() && k < f.Where.params.size(); ++k)
-            if (f.AllParamList[k].N == param.N) offset = f.Where.params[k];
+        for (size_t k = 0; k < all.size() && k < f.Where.params.size(); ++k)
+            if (all[k].N == param.N) offset = f.Where.params[k];
         out.push_back({util::Severity::Warning,
                        util::format("query parameter %s of function %s is not used: no $%d in its SQL", param.N,
                                     f.Name, n),

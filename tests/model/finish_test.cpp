@@ -70,10 +70,10 @@ TEST(SetParams, ListsByType) {
     for (const Case& c : cases) {
         Func f = named("f");
         ASSERT_FALSE(f.SetParams(c.in).has_value()) << show(c.in);
-        EXPECT_EQ(show(f.AllParamList), c.all);
-        EXPECT_EQ(show(f.QueryParamList), c.query);
-        EXPECT_EQ(show(f.DbidParamList), c.dbid);
-        EXPECT_EQ(show(f.InjectionParamList), c.injection);
+        EXPECT_EQ(show(f.AllParamList()), c.all);
+        EXPECT_EQ(show(f.QueryParamList()), c.query);
+        EXPECT_EQ(show(f.DbidParamList()), c.dbid);
+        EXPECT_EQ(show(f.InjectionParamList()), c.injection);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(SetParams, TypesThatAreNeitherSpecialNorBuiltin) {
     Func batch = named("put");
     batch.BatchParamFlag = true;
     EXPECT_FALSE(batch.SetParams(params({{"rows", "[]Person"}})).has_value());
-    EXPECT_EQ(show(batch.QueryParamList), "rows:[]Person:@0 ");
+    EXPECT_EQ(show(batch.QueryParamList()), "rows:[]Person:@0 ");
 }
 
 BeanMember member(const char* name, const char* type) {
@@ -115,8 +115,7 @@ TEST(FuncFinishing, NamesInitCapListsAndInjection) {
     EXPECT_TRUE(f.HasInjectionParamFlag);
     EXPECT_EQ(showField(f, "AllParamInitCapList"), "Id:int:,@0 Tname:string:,@1 _x:string: @2 ");
     EXPECT_EQ(showField(f, "QueryParamInitCapList"), "Id:int:,@0 _x:string: @2 ");
-    EXPECT_EQ(show(model::InitCapList(f.QueryParamList)), "Id:int:,@0 _x:string: @2 ");
-    EXPECT_EQ(show(f.AllParamList), "id:int:,@0 tname:string:,@1 _x:string: @2 ");
+    EXPECT_EQ(show(f.AllParamList()), "id:int:,@0 tname:string:,@1 _x:string: @2 ");
 }
 
 TEST(FuncFinishing, ResultRecordByTheResultKind) {
@@ -222,7 +221,7 @@ TEST(FuncFinishing, BatchParameter) {
               "Cannot have both Batch Insert/Update input parameter and other query params "
               "[{id int , 0 1 2} {name string   1 2 3}].");
     EXPECT_EQ(both.Payload3PSplit.size(), 2u);
-    EXPECT_EQ(both.QueryParamList.size(), 2u);
+    EXPECT_EQ(both.QueryParamList().size(), 2u);
 
     // An unknown batch type is reported in its place.
     Func unknown = batchFunc("Ghost", {{"id", "int"}, {"name", "string"}});

@@ -90,13 +90,13 @@ TEST(FuncHead, NameParametersAndPackage) {
     EXPECT_EQ(text(first, "Package"), "shop");  // read before the package statement
     EXPECT_EQ(text(first, "PackageCompletePath"), "shop");
     EXPECT_EQ(text(first, "EnvelopeName"), "orders");
-    ASSERT_EQ(first.AllParamList.size(), 1u);
-    EXPECT_EQ(first.AllParamList[0].N, "id");
+    ASSERT_EQ(first.AllParamList().size(), 1u);
+    EXPECT_EQ(first.AllParamList()[0].N, "id");
 
     const model::Func& second = e.FuncList[1];
     EXPECT_EQ(text(second, "Package"), "billing");
     EXPECT_EQ(text(second, "EnvelopeName"), "orders");
-    EXPECT_TRUE(second.AllParamList.empty());
+    EXPECT_TRUE(second.AllParamList().empty());
     EXPECT_TRUE(second.ReturnsVoidFlag);
     EXPECT_TRUE(second.NoPayloadRunPSFlag && second.NoPayloadRunJavaPSFlag && second.NoPayloadRunWSPSFlag);
     EXPECT_FALSE(second.GenerateRunCodeFlag);

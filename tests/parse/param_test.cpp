@@ -17,7 +17,7 @@ TEST(ParamString, EntriesWithPositionsAlsoOverSeveralLines) {
         model::Func m;
         m.Name = "f";
         ASSERT_FALSE(parse::convertParamString(m, params).has_value()) << params;
-        EXPECT_EQ(entries(m.AllParamList), "a:int:012 b:string:123 ") << params;
+        EXPECT_EQ(entries(m.AllParamList()), "a:int:012 b:string:123 ") << params;
         EXPECT_FALSE(m.BatchParamFlag);
     }
     EXPECT_EQ(parse::splitParamString(" a  int ,\n\tb string "), (Lines{"a int", "b string"}));
@@ -32,7 +32,7 @@ TEST(ParamString, BatchParameterFromAListType) {
         EXPECT_EQ(m.BatchParamName, "rows");
         EXPECT_EQ(m.BatchParamType, "Customer");
         // The entry keeps its declared type.
-        EXPECT_EQ(entries(m.QueryParamList), std::string("rows:") + type + ":012 ");
+        EXPECT_EQ(entries(m.QueryParamList()), std::string("rows:") + type + ":012 ");
     }
 }
 
