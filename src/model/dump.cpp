@@ -167,7 +167,7 @@ std::string String(const Func& f) {
         l.addV(name);
     l.out += util::format("    Lookup map has same %d entries as Envelope.Lookup \n",
                           f.Lookup != nullptr ? f.Lookup->size() : size_t{0});
-    l.out += util::format("    Flag map: %v\n", f.Flag);
+    l.out += util::format("    Flag map: %v\n", f.Flag.map());
     l.out += "\n";
     return l.out;
 }

@@ -73,7 +73,8 @@ namespace {
 template <class T>
 class RecordedMap final : public util::Composite {
 public:
-    RecordedMap(const std::map<std::string, T>& m, KeyReads& reads) : view_(m), map_(&m), reads_(&reads) {}
+    RecordedMap(const std::map<std::string, T>& m, const void* identity, KeyReads& reads)
+        : view_(m), map_(identity), reads_(&reads) {}
     util::Kind kind() const override { return util::Kind::Map; }
     std::string typeName() const override { return view_.typeName(); }
     size_t size() const override { return view_.size(); }
@@ -94,10 +95,13 @@ private:
     KeyReads* reads_;
 };
 
+// Reads are recorded by the map's address, or by another address that
+// stands for it (a function's flags, whose map other functions may share).
 template <class T>
-util::Value recorded(const std::map<std::string, T>& m, KeyReads* reads) {
+util::Value recorded(const std::map<std::string, T>& m, KeyReads* reads, const void* identity = nullptr) {
     if (reads == nullptr) return toValue(m);
-    return util::Value::composite(std::make_shared<RecordedMap<T>>(m, *reads));
+    return util::Value::composite(
+        std::make_shared<RecordedMap<T>>(m, identity != nullptr ? identity : &m, *reads));
 }
 
 // A list computed from a list of the model, element by element, when read.
@@ -221,7 +225,7 @@ const util::RecordType<Func>& funcType() {
          FIELD(Func, ApplyBody), FIELD(Func, ApplyErrorFlag), FIELD(Func, ApplyError),
          FIELD(Func, GenerateRunCodeFlag), FIELD(Func, GenerateRunJavaCodeFlag), FIELD(Func, GenerateRunWSCodeFlag),
          FIELD(Func, HasInjectionParamFlag), util::FieldDef<Func>{"Lookup", funcLookup},
-         util::FieldDef<Func>{"Flag", [](const Func& r) { return recorded(r.Flag, r.Reads); }},
+         util::FieldDef<Func>{"Flag", [](const Func& r) { return recorded(r.Flag.map(), r.Reads, &r.Flag); }},
          PLACEMENT(Func)},
         {},
         [](const Func& r) { return String(r); }};

@@ -153,6 +153,11 @@ util::Status Envelope::PostPopulationProcess() {
 
     for (Func& f : FuncList) f.Lookup = &Lookup;
 
+    // Functions with the same flags share one map.
+    std::map<FlagMap, std::shared_ptr<const FlagMap>> flagMaps;
+    for (Func& f : FuncList)
+        if (!f.Flag.empty()) f.Flag = flagMaps.try_emplace(f.Flag.map(), f.Flag.shared()).first->second;
+
     GenerateRunCodeFlag = false;
     GenerateRunWSCodeFlag = false;
     for (const Func& f : FuncList) {

@@ -153,6 +153,41 @@ using BeanIndex = std::map<std::string, const Bean*>;
 using LookupMap = std::map<std::string, std::string>;
 using FlagMap = std::map<std::string, int64_t>;
 
+// A function's flags: no map when there are none, and one map shared by the
+// functions of an envelope that have the same flags.
+class SharedFlags {
+public:
+    SharedFlags() = default;
+    SharedFlags(FlagMap m) { *this = std::move(m); }
+    SharedFlags& operator=(FlagMap m) {
+        map_ = m.empty() ? nullptr : std::make_shared<const FlagMap>(std::move(m));
+        return *this;
+    }
+    SharedFlags& operator=(std::shared_ptr<const FlagMap> m) {
+        map_ = std::move(m);
+        return *this;
+    }
+    const FlagMap& map() const {
+        static const FlagMap none;
+        return map_ != nullptr ? *map_ : none;
+    }
+    const std::shared_ptr<const FlagMap>& shared() const { return map_; }
+    FlagMap::const_iterator begin() const { return map().begin(); }
+    FlagMap::const_iterator end() const { return map().end(); }
+    bool empty() const { return map_ == nullptr || map_->empty(); }
+    size_t size() const { return map().size(); }
+    void clear() { map_.reset(); }
+    // Sets a flag to 1 (a copy of the map: another function may share it).
+    void set(const std::string& name) {
+        FlagMap m = map();
+        m[name] = 1;
+        *this = std::move(m);
+    }
+
+private:
+    std::shared_ptr<const FlagMap> map_;
+};
+
 // The parameter lists of a function: all parameters (database ids and
 // injected names with the types the code uses), and each kind alone.
 enum class ParamList { All, Query, Dbid, Injection };
@@ -221,7 +256,7 @@ struct Func {
     bool HasInjectionParamFlag = false;
     // The Envelope's own lookup map once the model is finished; null before.
     const LookupMap* Lookup = nullptr;
-    FlagMap Flag;
+    SharedFlags Flag;
     PlacementRef Place;  // Package, PackageCompletePath, EnvelopeName
     FuncPositions Where;
     KeyReads* Reads = nullptr;  // where a checked run records the keys of Flag and Lookup it reads

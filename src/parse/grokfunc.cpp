@@ -226,6 +226,10 @@ util::Result<size_t> grokFunc(const Rest& s, model::Envelope& envelope, util::Co
         return at(s.offset() + block, end.error());
     }
 
+    // The lists grew one entry at a time: give back the room they did not use.
+    for (auto* lines : {&m.PayloadSql, &m.PayloadSqlInjected, &m.PayloadSqlJavaInjected}) lines->shrink_to_fit();
+    m.Where.sqlLines.shrink_to_fit();
+    m.Where.params.shrink_to_fit();
     // The effect of AddFunc, without copying the record.
     envelope.FuncList.push_back(std::move(m));
     return *end;

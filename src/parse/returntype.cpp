@@ -73,7 +73,7 @@ util::Status digestReturnType(model::Func& m, std::string_view rs, std::string_v
         std::string_view flags = candidate.substr(5);
         while (true) {
             size_t bar = flags.find('|');
-            m.Flag[std::string(flags.substr(0, bar))] = 1;
+            m.Flag.set(std::string(flags.substr(0, bar)));
             if (bar == std::string_view::npos) break;
             flags.remove_prefix(bar + 1);
         }

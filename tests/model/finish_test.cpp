@@ -304,17 +304,23 @@ TEST(EnvelopeFinishing, TypeSets) {
 }
 
 TEST(EnvelopeFinishing, FlagsRunFlagsAndSharedLookup) {
-    Func a = returning("a", "int"), b = returning("b", "int"), c = returning("c", "int");
+    Func a = returning("a", "int"), b = returning("b", "int"), c = returning("c", "int"), d = returning("d", "int");
     a.Flag = {{"returnJson", 1}};
     b.Flag = {{"returnJson", 1}, {"funcJson", 1}};
     b.GenerateRunWSCodeFlag = true;
     c.GenerateRunCodeFlag = true;
     c.GenerateRunJavaCodeFlag = true;
-    Envelope e = envelopeOf({a, b, c});
+    d.Flag.set("returnJson");
+    Envelope e = envelopeOf({a, b, c, d});
     e.PackageFlag = {{"packageOnly", 1}};
     e.Lookup = {{"dbhgetter", "db.Get"}};
     ASSERT_FALSE(e.PostPopulationProcess().has_value());
-    EXPECT_EQ(e.Flag, (model::FlagMap{{"funcJson", 1}, {"returnJson", 2}}));
+    EXPECT_EQ(e.Flag, (model::FlagMap{{"funcJson", 1}, {"returnJson", 3}}));
+    // Equal flags end up in one map; setting one afterwards copies it.
+    EXPECT_EQ(e.FuncList[0].Flag.shared(), e.FuncList[3].Flag.shared());
+    EXPECT_TRUE(e.FuncList[2].Flag.empty());
+    e.FuncList[3].Flag.set("more");
+    EXPECT_EQ(e.FuncList[0].Flag.map(), (model::FlagMap{{"returnJson", 1}}));
     EXPECT_TRUE(e.GenerateRunCodeFlag);
     EXPECT_TRUE(e.GenerateRunWSCodeFlag);
     for (const Func& f : e.FuncList) EXPECT_EQ(f.Lookup, &e.Lookup);
