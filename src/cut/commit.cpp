@@ -104,7 +104,7 @@ util::Status Commit(const Sections& out, util::Console& con) {
     std::string knownDirectory;
     for (std::size_t i = 0; i < out.sections.size(); ++i) {
         const Section& s = out.sections[i];
-        con.progress("Generating: " + s.path + "\n");
+        if (!con.quiet()) con.progress("Generating: " + s.path + "\n");
         ensureParentDirectoryExists(s.path, con, knownDirectory);
         con.tracef("cut.Cut: Opening file to write to = %s\n", s.path);
         if (last[s.path] != i) continue;
