@@ -112,7 +112,8 @@ BeanIndex indexOf(const std::vector<Bean>& beans) {
 util::Status Func::PostPopulationProcess(const std::vector<Bean>& beans) { return PostPopulationProcess(indexOf(beans)); }
 
 util::Status Func::PostPopulationProcess(const BeanIndex& beanMap) {
-    HasInjectionParamFlag = !ParamEntries(Params, ParamList::Injection).empty();
+    HasInjectionParamFlag = false;
+    for (const NameType& nt : Params) HasInjectionParamFlag = HasInjectionParamFlag || kindOf(nt).list == ParamList::Injection;
 
     if (!ReturnsVoidFlag && !ReturnTypeIsBuiltinGoType && !ReturnsBlobFlag && !ReturnsClobFlag) {
         const Text& name = ReturnsListFlag                           ? ReturnListType
