@@ -64,7 +64,8 @@ for n in "${sizes[@]}"; do
   read -r _ _ rss1 < <(cd "$dir" && peak "$cvd" -1)
   read -r _ _ rss2 < <(cd "$dir" && peak "$cvd" -2)
   out=$(cat "$dir"/src/big/*_generated_* | wc -c)
-  echo "$n $wall $cpu $rss $rss1 $rss2 $out" | tee -a "$work/scale.dat"
+  in=$(wc -c < "$dir"/src/big/big-se.cvd)
+  echo "$n $wall $cpu $rss $rss1 $rss2 $out $in" | tee -a "$work/scale.dat"
   rm -rf "$dir"
 done
 
@@ -84,7 +85,7 @@ read -r cp_wall cp_cpu < <(hyperfine_row "$work/many.csv" 1)
 read -r gen_wall gen_cpu < <(hyperfine_row "$work/many.csv" 2)
 read -r again_wall again_cpu < <(hyperfine_row "$work/many.csv" 3)
 
-# Where the time of the many-files run goes (when perf may sample here).
+# Where the time of a re-run over the up-to-date tree goes (when perf may sample here).
 profile=""
 if command -v perf > /dev/null && (cd "$many" && perf record -q -g -o "$work/perf.data" "$cvd" -quiet) > /dev/null 2>&1; then
   profile=$(perf report -i "$work/perf.data" --no-children --stdio --percent-limit 2 2> /dev/null |
@@ -132,7 +133,7 @@ echo "== $docs/performance.md"
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { print (v != "" && v + 0 <= l + 0) ? "yes" : "no" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 last=${sizes[-1]}
-read -r _ last_wall last_cpu last_rss last_rss1 last_rss2 last_out < <(tail -1 "$work/scale.dat")
+read -r _ last_wall last_cpu last_rss last_rss1 last_rss2 last_out last_in < <(tail -1 "$work/scale.dat")
 many_ratio=$(ratio "$gen_wall" "$cp_wall")
 again_ratio=$(ratio "$again_wall" "$cp_wall")
 rss_mb=$((last_rss / 1024))
@@ -154,7 +155,7 @@ dump_mb=$(((last_rss1 - base_kb) / 1024))
   echo "| 2. Re-run over an up-to-date tree against \`cp -r\` | ≤ 1× | ${again_ratio}× (${again_wall} s) | $(verdict "$again_ratio" 1) |"
   echo "| 3. Model memory per function (mixed parse benchmark, $parseN functions) | ≤ 1024 B | ${model_bytes} B | $(verdict "$model_bytes" 1024) |"
   echo "| 3. Peak memory of \`cvdgen -quiet\`, $last functions | ≤ 400 MB | ${rss_mb} MB | $(verdict "$rss_mb" 400) |"
-  echo "| 3. \`-1\`, $last functions: peak above the bare process, against the model | ≤ model + 10 MB (model ≈ ${model_mb} MB) | ${dump_mb} MB | $(verdict "$dump_mb" $((model_mb + 10))) |"
+  echo "| 3. \`-1\`, $last functions: peak above the bare process, against the model | ≤ model + 10 MB (model ≈ ${model_mb} MB) | ${dump_mb} MB (the definition file: $((last_in / 1048576)) MB) | $(verdict "$dump_mb" $((model_mb + 10))) |"
   [[ -n "$engine_rows" ]] && echo "$engine_rows"
   echo "| 5. Parse: \`Grok\` CPU per function, mixed benchmark | ≤ 3 µs | ${grok_us} µs | $(verdict "$grok_us" 3) |"
   echo
@@ -162,10 +163,10 @@ dump_mb=$(((last_rss1 - base_kb) / 1024))
   echo
   echo "One definition file of N functions (\`cvdgen -quiet\`; peak memory also for \`-1\` and \`-2\`; output is what the three generated files hold):"
   echo
-  echo "| N | wall (s) | CPU (s) | time(N)/time(N/2) | peak -quiet (MB) | peak -1 (MB) | peak -2 (MB) | output (MB) |"
-  echo "|---|---|---|---|---|---|---|---|"
+  echo "| N | wall (s) | CPU (s) | time(N)/time(N/2) | peak -quiet (MB) | peak -1 (MB) | peak -2 (MB) | input (MB) | output (MB) |"
+  echo "|---|---|---|---|---|---|---|---|---|"
   awk '{ r = (prev > 0) ? sprintf("%.2f", $3 / prev) : "-"; prev = $3
-         printf "| %d | %s | %s | %s | %.0f | %.0f | %.0f | %.1f |\n", $1, $2, $3, r, $4/1024, $5/1024, $6/1024, $7/1048576 }' "$work/scale.dat"
+         printf "| %d | %s | %s | %s | %.0f | %.0f | %.0f | %.1f | %.1f |\n", $1, $2, $3, r, $4/1024, $5/1024, $6/1024, $8/1048576, $7/1048576 }' "$work/scale.dat"
   echo
   echo "The ratio column uses CPU time, which a shared machine disturbs less than wall time."
   echo
@@ -183,7 +184,7 @@ dump_mb=$(((last_rss1 - base_kb) / 1024))
   echo "one SQL line of \`(t)\` groups with an injected name, time(40,000)/time(10,000) = ${inject_ratio}."
   if [[ -n "$profile" ]]; then
     echo
-    echo "Profile of the many-files run (\`perf record -g\`, self time, entries of 2% and more):"
+    echo "Profile of a re-run of the many-files project over its up-to-date tree (\`perf record -g\`, self time, entries of 2% and more):"
     echo
     echo '```'
     echo "$profile"
