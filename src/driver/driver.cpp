@@ -320,8 +320,7 @@ util::Status generate(const FlagSet& flags, const std::string& templatefilename,
         templatefilenamelist = util::FindFileBySuffix("template", ".tpl");
         if (templatefilenamelist.empty()) return Fatal("No templates found!");
     }
-    RunContext run{options, {}, srcRootDirectory, {}};
-    run.db = db;
+    RunContext run{options, {}, srcRootDirectory, {}, db};
     for (const std::string& path : templatefilenamelist) run.templatemap[templateKeyOf(path)] = path;
     con.tracef("\nHave these templates:\n%v\n", run.templatemap);
 

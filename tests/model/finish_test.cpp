@@ -102,7 +102,7 @@ BeanMember member(const char* name, const char* type) {
 BeanIndex beans(std::initializer_list<const char*> names) {
     static std::map<std::string, Bean> known;
     BeanIndex m;
-    for (const char* n : names) m[n] = &known.try_emplace(n, Bean{n, false, model::MakePlacement("p", "p", "e"), {member("x", "int")}}).first->second;
+    for (const char* n : names) m[n] = &known.try_emplace(n, Bean{n, false, model::MakePlacement("p", "p", "e"), {member("x", "int")}, {}}).first->second;
     return m;
 }
 
@@ -279,7 +279,7 @@ Envelope envelopeOf(std::vector<Func> funcs, std::vector<Bean> beanList = {}) {
 }
 
 TEST(EnvelopeFinishing, TypeSets) {
-    Bean withNullTime{"Row", false, model::MakePlacement("p", "p", "e"), {member("at", "NullTime")}};
+    Bean withNullTime{"Row", false, model::MakePlacement("p", "p", "e"), {member("at", "NullTime")}, {}};
     Envelope e =
         envelopeOf({returning("a", "int"), returning("b", "[]int"), returning("c", "map[string]int"),
                     returning("d", "chan int"), returning("e", "NullString"), returning("f", "sql.NullString"),
@@ -350,8 +350,8 @@ TEST(EnvelopeFinishing, WithoutFunctions) {
 }
 
 TEST(EnvelopeFinishing, RecordsByNameTheLastDeclaredWins) {
-    Bean first{"Order", false, model::MakePlacement("p", "p", "e"), {member("first", "int")}};
-    Bean second{"Order", false, model::MakePlacement("p", "p", "e"), {member("second", "int")}};
+    Bean first{"Order", false, model::MakePlacement("p", "p", "e"), {member("first", "int")}, {}};
+    Bean second{"Order", false, model::MakePlacement("p", "p", "e"), {member("second", "int")}, {}};
     Envelope e = envelopeOf({returning("a", "[]Order")}, {first, second});
     ASSERT_FALSE(e.PostPopulationProcess().has_value());
     ASSERT_EQ(e.FuncList[0].ReturnBean->BeanMemberList.size(), 1u);
@@ -374,8 +374,8 @@ TEST(EnvelopeFinishing, FirstFailureStopsTheRest) {
 }
 
 TEST(TypeValidation, FirstRecordMemberOfAnInvalidType) {
-    Bean a{"A", false, model::MakePlacement("p", "p", "e"), {member("x", "int"), member("y", "NullTime")}};
-    Bean b{"B", false, model::MakePlacement("p", "p", "e"), {member("z", "uint8")}};
+    Bean a{"A", false, model::MakePlacement("p", "p", "e"), {member("x", "int"), member("y", "NullTime")}, {}};
+    Bean b{"B", false, model::MakePlacement("p", "p", "e"), {member("z", "uint8")}, {}};
     Func f = returning("f", "int");
     ASSERT_FALSE(f.SetParams(params({{"when", "uint16"}})).has_value());
     Envelope e = envelopeOf({f}, {a, b});
