@@ -2,7 +2,7 @@
 # Runs every performance measurement of cvdgen and writes docs/performance.md
 # with a table of figures and ratios and docs/performance.png (time and
 # memory against the number of functions in one file).
-#   bench/run.sh           set up, build, measure (about ten minutes)
+#   bench/run.sh           set up, build, measure (a few minutes)
 #   bench/run.sh --smoke   tiny sizes into a scratch directory: proves the
 #                          script works, times nothing that matters
 #                          (BENCH_KEEP=DIR keeps its document in DIR)
