@@ -89,7 +89,9 @@ TEST_F(GuardTest, SectionsSharingADirectoryAreEachChecked) {
         for (const std::string& p : c.paths) out.sections.push_back({p, "x\n"});
         util::Status err = cut::CheckPaths(out, guarded);
         ASSERT_EQ(bool(err), !c.refused.empty()) << c.paths.back();
-        if (err) EXPECT_TRUE(err->message.starts_with("refusing to write " + c.refused + ":")) << err->message;
+        if (err) {
+            EXPECT_TRUE(err->message.starts_with("refusing to write " + c.refused + ":")) << err->message;
+        }
     }
 }
 
