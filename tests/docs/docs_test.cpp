@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "emit/funcmap.h"
+#include "test_files.h"
 #include "model/fields.h"
 
 namespace fs = std::filesystem;
@@ -21,17 +22,8 @@ namespace {
 
 const fs::path kDocs = fs::path(CVD_SOURCE_DIR) / "docs";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "test_files.h"
 #include "util/console.h"
 
 namespace fs = std::filesystem;
@@ -35,17 +36,8 @@ struct Outcome {
     std::map<std::string, std::string> tree;  // every file below the project, by relative path
 };
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-}
+using testfiles::readFile;
+using testfiles::writeFile;
 
 std::string definition(const std::string& package, int n) {
     std::string text = "package " + package + "\n";

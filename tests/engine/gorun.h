@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "test_files.h"
 #include "testdata.h"
 
 namespace enginetest {
@@ -22,12 +23,7 @@ struct GoResult {
     std::string error;
 };
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::readFile;
 
 inline std::string base64Decode(std::string_view in) {
     auto value = [](char c) -> int {
